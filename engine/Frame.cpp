@@ -1,0 +1,157 @@
+#include "engine/Frame.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/ScreenLayout.h"
+#include "engine/kvSystem.h"
+#include "game/StartUp.h"
+#include "platform/Clock.h"
+#include "platform/InstanceLock.h"
+#include "platform/Messages.h"
+#include "platform/Window.h"
+
+int appActive = 0;
+int closeState = 0;
+int fullScreen = 1;
+int windowFlags = 0;
+WindowOrigin windowOrigin = {0, 0};
+ClientRect clientRect = {0, 0, 0, 0};
+int cursorShown = 1;
+int currentScene = 0;
+int previousScene = 0;
+int sceneChanged = 0;
+
+const char* const windowTitle = "VOLTERN";
+
+IdleObserver idleObserver = nullptr;
+
+namespace {
+
+bool endTimingRegistered = false;
+
+// Runs before the entry point, as the frame clock must be set up before any
+// of the program's own work.
+struct StaticTimingStart {
+    StaticTimingStart() { InitTiming(); }
+} staticTimingStart;
+
+void HideCursorOverClient() {
+    int x = 0;
+    int y = 0;
+    plat::GetCursorPos(&x, &y);
+    const bool inside = x >= windowOrigin.x && x < windowOrigin.x + screenLayout.width && y >= windowOrigin.y &&
+                        y < windowOrigin.y + screenLayout.height;
+    if (inside && cursorShown == 1) {
+        plat::ShowCursor(false);
+        cursorShown = 0;
+    } else if (!inside && cursorShown == 0) {
+        plat::ShowCursor(true);
+        cursorShown = 1;
+    }
+}
+
+void RunIdlePass() {
+    if (appActive == 0 && (windowFlags & 2) == 0) {
+        if (idleObserver != nullptr) idleObserver(0);
+        plat::WaitMessage();
+        return;
+    }
+    if (previousScene == 0 && currentScene != 0) {
+        sceneChanged = 1;
+        previousScene = currentScene;
+    }
+    int frameRan = 0;
+    const SceneFrame frame = SceneFrameFunction(currentScene);
+    if (frame != nullptr && kvSystem::FrameReady() == 1) {
+        frame();
+        frameRan = 1;
+    }
+    if (currentScene != previousScene) {
+        sceneChanged = 1;
+    } else if (frameRan == 1) {
+        sceneChanged = 0;
+    }
+    previousScene = currentScene;
+    if (fullScreen == 0) HideCursorOverClient();
+    if (idleObserver != nullptr) idleObserver(frameRan);
+}
+
+void RunMainLoop() {
+    plat::Message message;
+    for (;;) {
+        if (plat::PeekMessage(&message)) {
+            if (message.kind == plat::msgQuit) return;
+            MainWindowProc(message.kind, message.wParam, message.lParam);
+            continue;
+        }
+        RunIdlePass();
+    }
+}
+
+}  // namespace
+
+void InitTiming() {
+    // The system timer needs no 1 ms resolution request here: the clocks
+    // already count in microseconds.
+    kvSystem::SetFrameRate(60);
+    kvSystem::SetVSync(0);
+    if (!endTimingRegistered) {
+        std::atexit(EndTiming);
+        endTimingRegistered = true;
+    }
+}
+
+void EndTiming() {
+    // Nothing to give back: no timer resolution was raised.
+}
+
+void InitShellDefaults() {
+    appActive = 0;
+    closeState = 0;
+    fullScreen = 1;
+    windowFlags = 0;
+    windowOrigin = {0, 0};
+    clientRect = {0, 0, 0, 0};
+    cursorShown = 1;
+    currentScene = 0;
+    previousScene = 0;
+    sceneChanged = 0;
+    mouseX = 0;
+    mouseY = 0;
+    leftButtonDown = 0;
+    rightButtonDown = 0;
+    lastKey = 0;
+    frameDelta = 0.0f;
+}
+
+int EnsureSingleInstance(const char* title) {
+    char lockName[2048];
+    std::snprintf(lockName, sizeof lockName, "%s:KvMutex", title);
+    // A second instance has already asked the first to come to the front.
+    return plat::AcquireInstanceLock(lockName) ? 1 : 0;
+}
+
+int WinMain() {
+    InitShellDefaults();
+    if (EnsureSingleInstance(windowTitle) == 0) return 0;
+    if (!plat::Start()) return 0;
+    if (screenLayout.fullScreen == 0) {
+        fullScreen = 0;
+        windowFlags = 3;
+    }
+    if (!plat::CreateMainWindow(windowTitle, screenLayout.width, screenLayout.height, fullScreen == 1)) {
+        plat::ReleaseInstanceLock();
+        return 0;
+    }
+    plat::ShowMainWindow();
+    std::srand(static_cast<unsigned>(plat::WallSeconds()));
+    kvSystem::EnableIme(0);
+    GameStartUp();
+    RunMainLoop();
+    return 0;
+}
+
+void kvSystem::SetActive(int active) { appActive = active; }
+
+void kvSystem::EnableIme(int enable) { plat::EnableTextInput(enable != 0); }

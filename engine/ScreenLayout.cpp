@@ -1,0 +1,20 @@
+#include "engine/ScreenLayout.h"
+
+#include <cstring>
+
+ScreenLayout screenLayout = screenLayouts[2];
+int playfieldLeft = 0;
+int screenDrop = 120;
+
+void SelectLayout(const ScreenLayout& layout) {
+    screenLayout = layout;
+    playfieldLeft = (layout.width - 360) / 2;
+    screenDrop = layout.height - 480;
+}
+
+const ScreenLayout* FindLayout(const char* name) {
+    for (const ScreenLayout& layout : screenLayouts) {
+        if (std::strcmp(layout.name, name) == 0) return &layout;
+    }
+    return nullptr;
+}

@@ -1,0 +1,3 @@
+#include "engine/ScreenTransition.h"
+
+ScreenTransition screenTransition = {0, 0, 0, 0};

@@ -1,0 +1,4 @@
+// The game's one-time initialisation, run by the frame before its loop.
+#pragma once
+
+void GameStartUp();

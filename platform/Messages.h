@@ -1,0 +1,61 @@
+// The frame's message queue: every input and window event arrives here as a
+// message in the frame's own terms, in the order it happened. Posting is safe
+// from any thread (the sequencer posts its end-of-song notice from the audio
+// thread).
+#pragma once
+#include <cstdint>
+
+namespace plat {
+
+enum MessageKind : int {
+    msgNone,
+    msgMove,            // lParam: client-area origin, packed x | y << 16 (16-bit words)
+    msgActivateApp,     // wParam: 1 active, 0 inactive
+    msgSetCursor,       // the pointer is over the window and wants its image
+    msgKeyDown,         // wParam: virtual-key code (auto-repeat included)
+    msgKeyUp,           // wParam: virtual-key code
+    msgSysKeyDown,      // Alt, F10 and Alt combinations; wParam: virtual-key code
+    msgSysCommand,      // wParam: system command
+    msgMouseMove,       // lParam: client coordinates, packed x | y << 16
+    msgLButtonDown,
+    msgLButtonUp,
+    msgRButtonDown,
+    msgRButtonUp,
+    msgLButtonDblClk,
+    msgRButtonDblClk,
+    msgSequencerNotify, // wParam: 1 the song reached its natural end
+    msgClose,           // the window manager (or the program) asks the window to close
+    msgDestroy,
+    msgQuit
+};
+
+constexpr uint32_t sysCommandScreenSave = 0xF140;
+constexpr uint32_t sequencerNotifySuccessful = 1;
+
+struct Message {
+    int kind;
+    uint32_t wParam;
+    uint32_t lParam;
+};
+
+constexpr uint32_t PackPoint(int x, int y) {
+    return (static_cast<uint32_t>(x) & 0xFFFFu) | ((static_cast<uint32_t>(y) & 0xFFFFu) << 16);
+}
+
+// Takes the next waiting message off the queue; false when none waits.
+bool PeekMessage(Message* message);
+// Blocks until a message waits (it stays on the queue).
+void WaitMessage();
+// Appends a message to the queue. Any thread.
+void PostMessage(int kind, uint32_t wParam, uint32_t lParam);
+void PostQuitMessage();
+// Drops every waiting message and clears the key table (tests start clean).
+void FlushMessages();
+
+// Down state of a key as of the messages already taken off the queue.
+bool IsKeyDown(int virtualKey);
+
+// Virtual-key code of an SDL scancode, 0 for keys the game has no code for.
+int VirtualKeyOfScancode(int scancode);
+
+}  // namespace plat

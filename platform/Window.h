@@ -1,0 +1,44 @@
+// The one main window, the cursor over it, and the second-instance raise.
+#pragma once
+
+namespace plat {
+
+// Starts the platform (video, events, timers). Idempotent; false when SDL
+// cannot start at all.
+bool Start();
+// Ends everything Start began.
+void Stop();
+
+// True under a driver that has no display (tests, the headless runner).
+bool IsHeadless();
+
+// Full screen: a borderless desktop-sized window. Otherwise a captioned
+// window whose client area is width x height, centred on the desktop.
+bool CreateMainWindow(const char* title, int width, int height, bool fullScreen);
+bool HasMainWindow();
+void ShowMainWindow();
+void RaiseMainWindow();
+void MinimizeMainWindow();
+void DestroyMainWindow();
+// The SDL window behind the main window, for the platform's own services
+// (display, message box). Opaque to everyone else.
+void* MainWindowHandle();
+
+// Size of the desktop in pixels.
+void DesktopSize(int* width, int* height);
+
+// The cursor's position on the desktop; a point far outside every window
+// when the pointer is over another program's window.
+void GetCursorPos(int* x, int* y);
+// Text input (and with it the input method) on or off.
+void EnableTextInput(bool enable);
+void ShowCursor(bool show);
+// Confines the pointer to a rectangle of the window; Unclip frees it.
+void ClipCursor(int left, int top, int right, int bottom);
+void UnclipCursor();
+bool IsCursorClipped();
+
+// Number of raise requests that second instances have sent (tests read it).
+int RaiseRequestCount();
+
+}  // namespace plat

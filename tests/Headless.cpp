@@ -1,0 +1,48 @@
+#include "tests/Headless.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "engine/Frame.h"
+#include "engine/ScreenTransition.h"
+#include "platform/Clock.h"
+#include "platform/InstanceLock.h"
+#include "platform/Messages.h"
+#include "platform/SystemServices.h"
+#include "platform/Window.h"
+
+CapturedBox capturedBoxes[capturedBoxCapacity];
+int capturedBoxCount = 0;
+
+namespace {
+
+void CatchBox(const char* title, const char* text) {
+    if (capturedBoxCount == capturedBoxCapacity) return;
+    CapturedBox& box = capturedBoxes[capturedBoxCount++];
+    std::snprintf(box.title, sizeof box.title, "%s", title);
+    std::snprintf(box.text, sizeof box.text, "%s", text);
+}
+
+}  // namespace
+
+void StartHeadless(long long wallSeconds) {
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ":test%d", static_cast<int>(getpid()));
+    plat::SetInstanceLockSuffix(suffix);
+    plat::Start();
+    plat::UseManualClock(wallSeconds);
+    plat::FlushMessages();
+    plat::SetMessageBoxSink(CatchBox);
+    capturedBoxCount = 0;
+    screenTransition = ScreenTransition{0, 0, 0, 0};
+    idleObserver = nullptr;
+    InitTiming();
+}
+
+void DispatchWaitingMessages() {
+    plat::Message message;
+    while (plat::PeekMessage(&message)) {
+        if (message.kind != plat::msgQuit) MainWindowProc(message.kind, message.wParam, message.lParam);
+    }
+}

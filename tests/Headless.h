@@ -1,0 +1,22 @@
+// Test set-up shared by the tests that run the frame: the platform on the
+// dummy drivers, the manual clock, a lock name of the test's own and the
+// error boxes caught instead of shown.
+#pragma once
+
+constexpr int capturedBoxCapacity = 512;
+
+struct CapturedBox {
+    char title[64];
+    char text[256];
+};
+
+extern CapturedBox capturedBoxes[capturedBoxCapacity];
+extern int capturedBoxCount;
+
+// Starts the platform headless on a fresh manual clock, empties the message
+// queue and the caught boxes, and restarts the frame clock.
+void StartHeadless(long long wallSeconds = 1000000);
+
+// Takes every waiting message and hands it to the window procedure, as the
+// loop does between frames.
+void DispatchWaitingMessages();

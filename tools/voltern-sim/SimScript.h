@@ -1,0 +1,37 @@
+// Scripts of timed input for the headless runner.
+//
+// One event per line; '#' starts a comment. Frame numbers count the frame
+// periods since start-up: the events of frame N are posted after the N-th
+// frame has run and so are seen by frame N+1 (frame 0: before the first).
+//
+//   <frame> down <key>     a key goes down (again: an auto-repeat)
+//   <frame> up <key>       a key goes up
+//   <frame> press <key>    down at <frame>, up one frame later
+//   <frame> move <x> <y>   the mouse moves to client coordinates x, y
+//   <frame> ldown | lup | rdown | rup | ldouble | rdouble   mouse buttons
+//   <frame> close          the window manager asks the window to close
+//
+// Keys: a letter or digit, ESC, ENTER, SPACE, LEFT, UP, RIGHT, DOWN, SHIFT,
+// CTRL, ALT, F1..F12, or a virtual-key code written 0xNN.
+#pragma once
+#include <cstdint>
+
+struct SimEvent {
+    int frame;
+    int kind;  // a plat::MessageKind
+    uint32_t wParam;
+    uint32_t lParam;
+};
+
+constexpr int simEventCapacity = 4096;
+
+struct SimScript {
+    SimEvent events[simEventCapacity];
+    int count;
+};
+
+// Parses a script; on an error writes a message naming the line and
+// returns false.
+bool ParseSimScript(const char* text, SimScript* script, char* error, int errorSize);
+// The virtual-key code of a key name, 0 when unknown.
+int SimKeyCode(const char* name);
