@@ -83,14 +83,36 @@ void DrawRingedPlanet(Canvas& canvas, Pt centre, float radius)
 
 // ---- Background panels (360x480, tiling top to bottom) ----
 
+// The ground of a panel: two slanted ripples between a dark and a light colour,
+// each repeating a whole number of times down the panel.
+struct Ripple {
+    float amount;
+    int cycles;      // down the panel
+    float xStretch;  // pixels across per radian of phase; the sign sets the slant
+};
+
+struct GroundRipple {
+    Rgb low;
+    Rgb high;
+    Ripple ripples[2];
+};
+
+void FillGround(Canvas& canvas, const GroundRipple& ground)
+{
+    const float h = static_cast<float>(canvas.height);
+    FillEveryPixel(canvas, [&](float x, float y) {
+        float v = 0.5f;
+        for (const Ripple& ripple : ground.ripples)
+            v += ripple.amount * Wave(y, h, ripple.cycles, x / ripple.xStretch);
+        return Mix(ground.low, ground.high, v);
+    });
+}
+
 void DrawCountryside(Canvas& canvas)
 {
     const float h = static_cast<float>(canvas.height);
     const float w = static_cast<float>(canvas.width);
-    FillEveryPixel(canvas, [&](float x, float y) {
-        float v = 0.5f + 0.22f * Wave(y, h, 2, x / 19.0f) + 0.18f * Wave(y, h, 3, x / 37.0f);
-        return Mix(Rgb{26, 52, 30}, Rgb{50, 84, 42}, v);
-    });
+    FillGround(canvas, GroundRipple{{26, 52, 30}, {50, 84, 42}, {{0.22f, 2, 19.0f}, {0.18f, 3, 37.0f}}});
     constexpr Rgb fieldColours[3] = {{92, 84, 46}, {70, 96, 44}, {104, 76, 52}};
     Rng rng{0xF1E1Du};
     for (int i = 0; i < 16; ++i) {
@@ -139,10 +161,7 @@ void DrawSea(Canvas& canvas)
 {
     const float h = static_cast<float>(canvas.height);
     const float w = static_cast<float>(canvas.width);
-    FillEveryPixel(canvas, [&](float x, float y) {
-        float v = 0.5f + 0.25f * Wave(y, h, 2, x / 50.0f) + 0.15f * Wave(y, h, 5, -x / 23.0f);
-        return Mix(Rgb{14, 34, 76}, Rgb{28, 62, 118}, v);
-    });
+    FillGround(canvas, GroundRipple{{14, 34, 76}, {28, 62, 118}, {{0.25f, 2, 50.0f}, {0.15f, 5, -23.0f}}});
     Rng rng{0x5EA5u};
     for (int i = 0; i < 280; ++i) {
         float gx = RandomRange(rng, 0.0f, w);

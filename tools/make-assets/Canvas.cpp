@@ -146,6 +146,13 @@ static void ForEachInBox(const Canvas& canvas, float cx, float cy, float reach, 
             paint(x, y, static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
 }
 
+// One pixel of a soft shape at normalised distance d from its centre or spine.
+static void PaintSoftPixel(Canvas& canvas, int x, int y, float d, Rgb inner, Rgb outer, float opacity)
+{
+    if (d <= 1.0f && DitherPass(x, y, opacity * (1.0f - d * d)))
+        PutPixel(canvas, x, y, Mix(inner, outer, d));
+}
+
 static float EllipseDistance(float dx, float dy, float rx, float ry, float c, float s)
 {
     float u = (dx * c + dy * s) / rx;
@@ -161,11 +168,7 @@ void GlowEllipse(Canvas& canvas, float cx, float cy, float rx, float ry, float a
     float c = std::cos(angle);
     float s = std::sin(angle);
     ForEachInBox(canvas, cx, cy, std::max(rx, ry) + 1.0f, [&](int x, int y, float dx, float dy) {
-        float d = EllipseDistance(dx, dy, rx, ry, c, s);
-        if (d > 1.0f)
-            return;
-        if (DitherPass(x, y, opacity * (1.0f - d * d)))
-            PutPixel(canvas, x, y, Mix(inner, outer, d));
+        PaintSoftPixel(canvas, x, y, EllipseDistance(dx, dy, rx, ry, c, s), inner, outer, opacity);
     });
 }
 
@@ -185,11 +188,7 @@ void GlowCapsule(Canvas& canvas, Pt a, Pt b, float radius, Rgb inner, Rgb outer,
         float t = len2 > 0.0f ? std::clamp((px * vx + py * vy) / len2, 0.0f, 1.0f) : 0.0f;
         float ex = px - vx * t;
         float ey = py - vy * t;
-        float d = std::sqrt(ex * ex + ey * ey) / radius;
-        if (d > 1.0f)
-            return;
-        if (DitherPass(x, y, opacity * (1.0f - d * d)))
-            PutPixel(canvas, x, y, Mix(inner, outer, d));
+        PaintSoftPixel(canvas, x, y, std::sqrt(ex * ex + ey * ey) / radius, inner, outer, opacity);
     });
 }
 
