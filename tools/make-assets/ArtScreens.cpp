@@ -321,6 +321,8 @@ void DrawTitle(Canvas& canvas, int)
                     Rgb{10, 10, 40});
     DrawShipInFlight(canvas, 135.0f, 150.0f, 1.5f);
     constexpr Rgb keyTop{255, 255, 255}, keyBottom{170, 215, 255}, keyEdge{10, 20, 60};
+    FillRect(canvas, 24, 288, 312, 136, Rgb{90, 110, 200});
+    FillRect(canvas, 25, 289, 310, 134, Rgb{14, 16, 44});
     DrawTextCentred(canvas, 180, 300, "ENTER / P / O : START", 2, keyTop, keyBottom, keyEdge);
     DrawTextCentred(canvas, 180, 330, "M : MOUSE", 2, keyTop, keyBottom, keyEdge);
     DrawTextCentred(canvas, 180, 360, "K : KEYS", 2, keyTop, keyBottom, keyEdge);
