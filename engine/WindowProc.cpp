@@ -97,6 +97,9 @@ void OnKeyDown(int virtualKey) {
         if (continuePrompt == 0) gameHeld = gameHeld == 0 ? 1 : 0;
         break;
     case 'T':
+        ResetGame();
+        ResetStage();
+        ResetAllPools();
         mouseControl = 0;
         keyboardControl = 1;
         invincible = 0;
