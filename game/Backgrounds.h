@@ -29,3 +29,12 @@ extern PanelRecord backStrip2[panelsPerStrip];
 extern PanelRecord backStrip3[panelsPerStrip];
 extern LaunchBase launchBase;
 extern StarRecord starTable[starCount];
+
+// One call a frame each, by the stage that shows it.
+void ScrollBackStrip1();
+void ScrollBackStrip2();
+void ScrollBackStrip3();
+void ScrollLaunchBase();
+// The ending's falling stars; a star that leaves the bottom restarts above
+// the screen at base + rand() % spread pixels per second.
+void DrawStarfield(int spread, int base);

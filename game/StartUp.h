@@ -1,4 +1,6 @@
 // The game's one-time initialisation, run by the frame before its loop.
 #pragma once
 
-void GameStartUp();
+// Display set-up, every asset loaded, a new game's state, the start screen.
+// Returns 0 when the display could not be set up (its box has been shown).
+int GameStartUp();
