@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/kvSound.h"
@@ -75,31 +76,38 @@ TEST(ReadWaveFile, FindsChunksInAnyOrderPastPaddedOnes) {
     Free(read);
 }
 
-TEST(ReadWaveFile, KeepsTheExtraBytesOfANonPcmFormat) {
-    FileBytes fmt = FormatFields(2, 1, 22050, 4);
-    fmt.U16(4).Text("abcd");
+struct FormatBlockCase {
+    const char* name;
+    int tag;
+    const char* extraBytes;  // after the extra-size field in the "fmt " chunk
+    uint32_t blockSize;      // 18 + the extra bytes kept
+};
+
+class FormatBlockTest : public ::testing::TestWithParam<FormatBlockCase> {};
+
+// A non-PCM format keeps the extra bytes its extra-size field counts; PCM
+// keeps none, whatever follows its 16 bytes.
+TEST_P(FormatBlockTest, KeepsTheExtraBytesOfNonPcmFormatsOnly) {
+    const FormatBlockCase& c = GetParam();
+    const uint32_t extraSize = static_cast<uint32_t>(std::strlen(c.extraBytes));
+    FileBytes fmt = FormatFields(c.tag, 1, 22050, c.tag == 1 ? 16 : 4);
+    fmt.U16(extraSize).Text(c.extraBytes);
     FileBytes chunks;
     chunks.Chunk("fmt ", fmt).Chunk("data", Samples(8));
     WaveRead read = ReadBytes(WaveForm(chunks));
     ASSERT_EQ(read.result, 0);
-    ASSERT_EQ(read.formatSize, 22u);
-    EXPECT_EQ(read.format[0], 2);
-    EXPECT_EQ(read.format[16] | read.format[17] << 8, 4);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(read.format + 18), 4), "abcd");
+    ASSERT_EQ(read.formatSize, c.blockSize);
+    EXPECT_EQ(read.format[0], c.tag);
+    EXPECT_EQ(read.format[16] | read.format[17] << 8, static_cast<int>(c.blockSize - 18));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(read.format + 18), c.blockSize - 18),
+              std::string(c.extraBytes, c.blockSize - 18));
     Free(read);
 }
 
-TEST(ReadWaveFile, GivesPcmNoExtraBytesWhateverItsChunkSays) {
-    FileBytes fmt = FormatFields(1, 2, 44100, 16);
-    fmt.U16(2).Text("zz");
-    FileBytes chunks;
-    chunks.Chunk("fmt ", fmt).Chunk("data", Samples(8));
-    WaveRead read = ReadBytes(WaveForm(chunks));
-    ASSERT_EQ(read.result, 0);
-    EXPECT_EQ(read.formatSize, 18u);
-    EXPECT_EQ(read.format[16] | read.format[17] << 8, 0);
-    Free(read);
-}
+INSTANTIATE_TEST_SUITE_P(Formats, FormatBlockTest,
+                         ::testing::Values(FormatBlockCase{"AdpcmKeepsItsExtraBytes", 2, "abcd", 22},
+                                           FormatBlockCase{"PcmKeepsNone", 1, "zz", 18}),
+                         [](const ::testing::TestParamInfo<FormatBlockCase>& info) { return std::string(info.param.name); });
 
 struct DamagedWave {
     const char* name;
