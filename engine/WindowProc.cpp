@@ -111,6 +111,9 @@ void OnKeyDown(int virtualKey) {
         break;
     case 'T':
         kvSound::StopMidi();
+        ResetGame();
+        ResetStage();
+        ResetAllPools();
         mouseControl = 0;
         keyboardControl = 1;
         invincible = 0;
