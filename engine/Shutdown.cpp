@@ -1,4 +1,5 @@
 #include "engine/Frame.h"
+#include "engine/kvDraw.h"
 #include "engine/kvSystem.h"
 #include "platform/InstanceLock.h"
 #include "platform/Messages.h"
@@ -7,6 +8,9 @@
 int kvSystem::Shutdown() {
     if (closeState == 2) return 1;
     kvSystem::UnclipCursor();
+    kvDraw::FreeFontBlock();
+
+    kvDraw::Release();
     if (plat::HoldsInstanceLock()) plat::ReleaseInstanceLock();
     if (closeState == 0) plat::PostMessage(plat::msgClose, 0, 0);
     closeState = 2;

@@ -15,6 +15,7 @@ uint32_t postedEventType = static_cast<uint32_t>(-1);
 SDL_Window* mainWindow = nullptr;
 bool cursorClipped = false;
 int raiseRequests = 0;
+int minimizeRequests = 0;
 
 }  // namespace
 
@@ -98,12 +99,16 @@ void HandleRaiseRequest() {
 int RaiseRequestCount() { return raiseRequests; }
 
 void MinimizeMainWindow() {
+    ++minimizeRequests;
     if (mainWindow != nullptr) SDL_MinimizeWindow(mainWindow);
 }
+
+int MinimizeRequestCount() { return minimizeRequests; }
 
 void DestroyMainWindow() {
     if (mainWindow == nullptr) return;
     UnclipCursor();
+    ReleaseWindowDisplay();
     SDL_DestroyWindow(mainWindow);
     mainWindow = nullptr;
 }
