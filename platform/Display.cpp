@@ -5,6 +5,7 @@
 #include "platform/FailureInjection.h"
 #include "platform/PlatformInternal.h"
 #include "platform/Surfaces.h"
+#include "platform/Window.h"
 
 namespace plat {
 namespace {
@@ -96,7 +97,9 @@ int PresentSurface(Surface* backBuffer, bool waitForVerticalBlank) {
     if (primaryLost || backBuffer->lost) return surfaceLost;
     SDL_Surface* pixels = backBuffer->pixels;
     if (pixels->w != primaryWidth || pixels->h != primaryHeight) return surfaceRejected;
-    const int vsync = waitForVerticalBlank ? 1 : 0;
+    // Without a display there is no vertical blank; SDL would sleep a
+    // refresh period instead, and a headless run must take only its work's time.
+    const int vsync = waitForVerticalBlank && !IsHeadless() ? 1 : 0;
     if (vsync != rendererVsync && SDL_RenderSetVSync(renderer, vsync) == 0) rendererVsync = vsync;
     SDL_UpdateTexture(primary, nullptr, pixels->pixels, pixels->pitch);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -134,17 +137,20 @@ void PresentArea(int* x, int* y, int* width, int* height) {
         SDL_GetRendererOutputSize(renderer, width, height);
         return;
     }
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    SDL_RenderLogicalToWindow(renderer, 0.0f, 0.0f, &left, &top);
-    SDL_RenderLogicalToWindow(renderer, static_cast<float>(logicalWidth), static_cast<float>(logicalHeight), &right,
-                              &bottom);
-    *x = left;
-    *y = top;
-    *width = right - left;
-    *height = bottom - top;
+    int right = logicalWidth;
+    int bottom = logicalHeight;
+    BackBufferToWindow(x, y);
+    BackBufferToWindow(&right, &bottom);
+    *width = right - *x;
+    *height = bottom - *y;
+}
+
+void BackBufferToWindow(int* x, int* y) {
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    if (renderer != nullptr) SDL_RenderGetLogicalSize(renderer, &logicalWidth, &logicalHeight);
+    if (logicalWidth == 0) return;
+    SDL_RenderLogicalToWindow(renderer, static_cast<float>(*x), static_cast<float>(*y), x, y);
 }
 
 void ReleaseClipper() {

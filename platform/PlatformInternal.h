@@ -34,5 +34,7 @@ Surface* AdoptSdlSurface(SDL_Surface* pixels);
 void MarkAllSurfacesLost();
 // The window is going: its renderer and everything drawn through it go first.
 void ReleaseWindowDisplay();
+// A point of the back buffer in window pixels (unchanged when nothing scales).
+void BackBufferToWindow(int* x, int* y);
 
 }  // namespace plat

@@ -149,7 +149,10 @@ void ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 void ClipCursor(int left, int top, int right, int bottom) {
     if (mainWindow == nullptr) return;
     // The full-screen window covers the desktop and shows the whole screen, so
-    // keeping the pointer inside the window keeps it on the screen.
+    // keeping the pointer inside the window keeps it on the screen. A scaled
+    // back buffer maps the rectangle to where it shows in the window.
+    BackBufferToWindow(&left, &top);
+    BackBufferToWindow(&right, &bottom);
     const SDL_Rect rect{left, top, right - left, bottom - top};
     int windowWidth = 0;
     int windowHeight = 0;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "engine/ErrorMessages.h"
 #include "engine/kvDraw.h"
+#include "engine/kvSystem.h"
+#include "platform/ImageFiles.h"
 #include "platform/Surfaces.h"
 #include "tests/Headless.h"
 #include "tests/TestBitmaps.h"
@@ -135,6 +139,26 @@ TEST_F(BmpLoadTest, DamagedFilesFailTheLoadKeepTheirSlotAndTheProgramGoesOn) {
     const SpriteHandle sound = kvDraw::LoadObject(WriteTestBmp("SOUND.BMP", BmpSpec{8, 8, 24, Swatch, 0, 0, 1, 0}), 1);
     EXPECT_EQ(nextSlot, sound);
     EXPECT_EQ(0, capturedBoxCount);
+}
+
+TEST_F(BmpLoadTest, TheBackBufferSavesAsAPngOfItsSize) {
+    char path[512];
+    std::snprintf(path, sizeof path, "%s%s/SHOT.PNG", kvSystem::ExeDirectory(), TestBitmapFolder());
+    ASSERT_TRUE(plat::SavePng(backBuffer, path));
+    static BmpBytes bytes;
+    FILE* file = std::fopen(path, "rb");
+    ASSERT_NE(nullptr, file);
+    bytes.size = static_cast<int>(std::fread(bytes.data, 1, sizeof bytes.data, file));
+    std::fclose(file);
+    ASSERT_GT(bytes.size, 24);
+    EXPECT_EQ(0, std::memcmp(bytes.data, "\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(0, std::memcmp(bytes.data + 12, "IHDR", 4));
+    const auto bigEndian = [](const uint8_t* at) {
+        return (uint32_t{at[0]} << 24) | (uint32_t{at[1]} << 16) | (uint32_t{at[2]} << 8) | at[3];
+    };
+    EXPECT_EQ(360u, bigEndian(bytes.data + 16));
+    EXPECT_EQ(480u, bigEndian(bytes.data + 20));
+    EXPECT_FALSE(plat::SavePng(nullptr, path));
 }
 
 }  // namespace
