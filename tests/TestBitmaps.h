@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "engine/kvSystem.h"
@@ -134,11 +135,10 @@ inline const char* TestBitmapFolder() {
 
 // Writes the first `size` bytes as the named file of the test folder and
 // returns the name to load it by ("bmNNNNN/NAME").
-inline const char* WriteTestFile(const char* fileName, const uint8_t* data, int size) {
-    static char name[64];
-    std::snprintf(name, sizeof name, "%s/%s", TestBitmapFolder(), fileName);
+inline std::string WriteTestFile(const char* fileName, const uint8_t* data, int size) {
+    const std::string name = std::string(TestBitmapFolder()) + "/" + fileName;
     char path[512];
-    std::snprintf(path, sizeof path, "%s%s", kvSystem::ExeDirectory(), name);
+    std::snprintf(path, sizeof path, "%s%s", kvSystem::ExeDirectory(), name.c_str());
     FILE* file = std::fopen(path, "wb");
     if (file != nullptr) {
         if (size > 0) std::fwrite(data, 1, static_cast<size_t>(size), file);
@@ -147,7 +147,7 @@ inline const char* WriteTestFile(const char* fileName, const uint8_t* data, int 
     return name;
 }
 
-inline const char* WriteTestBmp(const char* fileName, const BmpSpec& spec) {
+inline std::string WriteTestBmp(const char* fileName, const BmpSpec& spec) {
     static BmpBytes bytes;
     BuildBmp(spec, bytes);
     return WriteTestFile(fileName, bytes.data, bytes.size);

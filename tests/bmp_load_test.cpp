@@ -50,7 +50,7 @@ TEST_F(BmpLoadTest, EveryDepthLoadsWithBlackExactlyZero) {
         constexpr int width = 7;
         constexpr int height = 5;
         const BmpSpec spec{width, format.topDown ? -height : height, format.bits, Swatch, 0, format.infoSize, 1, 0};
-        const SpriteHandle handle = kvDraw::LoadObject(WriteTestBmp("SWATCH.BMP", spec), 1);
+        const SpriteHandle handle = kvDraw::LoadObject(WriteTestBmp("SWATCH.BMP", spec).c_str(), 1);
         ASSERT_GE(handle, firstLoadedSlot);
         const SpriteSlot& slot = spriteTable[handle];
         EXPECT_EQ(width, slot.width);
@@ -128,7 +128,7 @@ TEST_F(BmpLoadTest, DamagedFilesFailTheLoadKeepTheirSlotAndTheProgramGoesOn) {
         }
         }
         capturedBoxCount = 0;
-        EXPECT_EQ(0, kvDraw::LoadObject(WriteTestFile("DAMAGED.BMP", bytes.data, size), 1));
+        EXPECT_EQ(0, kvDraw::LoadObject(WriteTestFile("DAMAGED.BMP", bytes.data, size).c_str(), 1));
         ASSERT_EQ(1, capturedBoxCount);
         EXPECT_EQ(expected, capturedBoxes[0].text);
         EXPECT_STRNE("", spriteTable[nextSlot].name);
@@ -136,7 +136,8 @@ TEST_F(BmpLoadTest, DamagedFilesFailTheLoadKeepTheirSlotAndTheProgramGoesOn) {
         ++nextSlot;
     }
     capturedBoxCount = 0;
-    const SpriteHandle sound = kvDraw::LoadObject(WriteTestBmp("SOUND.BMP", BmpSpec{8, 8, 24, Swatch, 0, 0, 1, 0}), 1);
+    const SpriteHandle sound =
+        kvDraw::LoadObject(WriteTestBmp("SOUND.BMP", BmpSpec{8, 8, 24, Swatch, 0, 0, 1, 0}).c_str(), 1);
     EXPECT_EQ(nextSlot, sound);
     EXPECT_EQ(0, capturedBoxCount);
 }

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(1, StartHeadlessDisplay("360x600"));
         dot = WriteTestBmp("DOT.BMP", BmpSpec{3, 3, 24, RedDot, 0, 0, 1, 0});
-        std::strcpy(dotName, dot);
+        dotName = dot.c_str();
     }
     void TearDown() override {
         StopHeadlessDisplay();
@@ -38,8 +38,8 @@ protected:
         capturedBoxCount = 0;
     }
 
-    const char* dot = nullptr;
-    char dotName[64] = {};
+    std::string dot;
+    const char* dotName = nullptr;
 };
 
 TEST_F(SpriteTableTest, LoadsTakeTheFirstFreeSlotFromFourAndKeepTheirSize) {
@@ -96,9 +96,9 @@ TEST_F(SpriteTableTest, AFailedLoadKeepsItsSlotSoTheNextLoadTakesTheOneAfter) {
 }
 
 TEST_F(SpriteTableTest, LoadsTakeTheCurrentColourKey) {
-    const char* name = WriteTestBmp("GREEN.BMP", BmpSpec{2, 1, 24, GreenOnRed, 0, 0, 1, 0});
+    const std::string name = WriteTestBmp("GREEN.BMP", BmpSpec{2, 1, 24, GreenOnRed, 0, 0, 1, 0});
     kvDraw::SetColourKey(0x0000FF);  // red, as a COLORREF
-    const SpriteHandle keyedRed = kvDraw::LoadObject(name, 1);
+    const SpriteHandle keyedRed = kvDraw::LoadObject(name.c_str(), 1);
     kvDraw::SetColourKey(0);
     EXPECT_EQ(0x0000FFu, spriteTable[keyedRed].colourKey);
     EXPECT_EQ(0xFF0000u, plat::SourceKey(spriteTable[keyedRed].surface));
@@ -110,12 +110,10 @@ TEST_F(SpriteTableTest, LoadsTakeTheCurrentColourKey) {
 }
 
 TEST_F(SpriteTableTest, RestoreAfterALossReloadsEveryImageUnderItsHandleWithItsKey) {
-    const char* greenName = WriteTestBmp("GREEN.BMP", BmpSpec{2, 1, 24, GreenOnRed, 0, 0, 1, 0});
-    char green[64];
-    std::strcpy(green, greenName);
+    const std::string green = WriteTestBmp("GREEN.BMP", BmpSpec{2, 1, 24, GreenOnRed, 0, 0, 1, 0});
     const SpriteHandle first = kvDraw::LoadObject(dotName, 1);
     kvDraw::SetColourKey(0x0000FF);
-    const SpriteHandle second = kvDraw::LoadObject(green, 1);
+    const SpriteHandle second = kvDraw::LoadObject(green.c_str(), 1);
     kvDraw::SetColourKey(0);
     ASSERT_EQ(0, capturedBoxCount);
 
@@ -133,7 +131,7 @@ TEST_F(SpriteTableTest, RestoreAfterALossReloadsEveryImageUnderItsHandleWithItsK
     const SpriteSlot& one = spriteTable[first];
     const SpriteSlot& two = spriteTable[second];
     EXPECT_STREQ(dotName, one.name);
-    EXPECT_STREQ(green, two.name);
+    EXPECT_EQ(green, two.name);
     EXPECT_EQ(0u, plat::ReadPixel(one.surface, 0, 0));
     EXPECT_EQ(0xFF0000u, plat::ReadPixel(one.surface, 1, 1));
     EXPECT_EQ(0xFF0000u, plat::ReadPixel(two.surface, 0, 0));
@@ -154,13 +152,11 @@ TEST_F(SpriteTableTest, RestoreAfterALossReloadsEveryImageUnderItsHandleWithItsK
 }
 
 TEST_F(SpriteTableTest, AReloadThatFailsLeavesTheSlotNamedWithoutASurface) {
-    const char* blueName = WriteTestBmp("BLUE.BMP", BmpSpec{2, 2, 24, BlueSquare, 0, 0, 1, 0});
-    char blue[64];
-    std::strcpy(blue, blueName);
+    const std::string blue = WriteTestBmp("BLUE.BMP", BmpSpec{2, 2, 24, BlueSquare, 0, 0, 1, 0});
     const SpriteHandle kept = kvDraw::LoadObject(dotName, 1);
-    const SpriteHandle gone = kvDraw::LoadObject(blue, 1);
+    const SpriteHandle gone = kvDraw::LoadObject(blue.c_str(), 1);
     char path[512];
-    std::snprintf(path, sizeof path, "%s%s", kvSystem::ExeDirectory(), blue);
+    std::snprintf(path, sizeof path, "%s%s", kvSystem::ExeDirectory(), blue.c_str());
     ASSERT_EQ(0, std::remove(path));
     plat::MarkSurfaceLost(spriteTable[kept].surface);
     plat::MarkSurfaceLost(spriteTable[gone].surface);
@@ -169,7 +165,7 @@ TEST_F(SpriteTableTest, AReloadThatFailsLeavesTheSlotNamedWithoutASurface) {
     kvDraw::Put(10, 10, kept, 0, 0, 3, 3);
     ExpectBoxes({std::string("kvDraw::SwapObject : ") + msgBadBitmap});
     EXPECT_NE(nullptr, spriteTable[kept].surface);
-    EXPECT_STREQ(blue, spriteTable[gone].name);
+    EXPECT_EQ(blue, spriteTable[gone].name);
     EXPECT_EQ(nullptr, spriteTable[gone].surface);
     // Such a slot draws nothing and later restores pass it by.
     kvDraw::Put(10, 10, gone, 0, 0, 2, 2);
