@@ -3,6 +3,7 @@
 #include "engine/ErrorMessages.h"
 #include "engine/Frame.h"
 #include "engine/kvDraw.h"
+#include "engine/kvSound.h"
 #include "engine/kvSystem.h"
 #include "platform/Display.h"
 #include "platform/Surfaces.h"
@@ -84,7 +85,9 @@ int kvDraw::Screen(int width, int height, int memoryType) {
 
     clientRect = {windowOrigin.x, windowOrigin.y, windowOrigin.x + screenWidth, windowOrigin.y + screenHeight};
 
-    // Sound set-up: kvSound::Init, then the sound table emptied, then kvSound::ResetMidi.
+    kvSound::Init();
+    kvSound::ResetTable();
+    kvSound::ResetMidi();
 
     kvSystem::ResetInputModes();
 

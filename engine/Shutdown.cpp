@@ -1,5 +1,6 @@
 #include "engine/Frame.h"
 #include "engine/kvDraw.h"
+#include "engine/kvSound.h"
 #include "engine/kvSystem.h"
 #include "platform/InstanceLock.h"
 #include "platform/Messages.h"
@@ -9,7 +10,7 @@ int kvSystem::Shutdown() {
     if (closeState == 2) return 1;
     kvSystem::UnclipCursor();
     kvDraw::FreeFontBlock();
-
+    kvSound::Release();
     kvDraw::Release();
     if (plat::HoldsInstanceLock()) plat::ReleaseInstanceLock();
     if (closeState == 0) plat::PostMessage(plat::msgClose, 0, 0);

@@ -1,15 +1,18 @@
 #include <cstdint>
 
 #include "engine/Frame.h"
+#include "engine/kvSound.h"
 #include "engine/kvSystem.h"
 #include "engine/ScreenLayout.h"
 #include "game/GameState.h"
 #include "platform/Messages.h"
+#include "platform/Sequencer.h"
 #include "platform/Window.h"
 
 namespace {
 
 constexpr int vkEscape = 0x1B;
+constexpr int statusReplySize = 32;
 
 // A 16-bit word of a packed position, negative above 0x8000 (a window left
 // of or above the desktop's origin).
@@ -72,6 +75,15 @@ long MainWindowProc(int message, uint32_t wParam, uint32_t lParam) {
     case plat::msgLButtonDblClk:
     case plat::msgRButtonDblClk:
         return 0;  // the second press of a double click is not a press
+    case plat::msgSequencerNotify:
+        // A notice may be stale (the song was stopped or replaced since), so
+        // the sequencer is asked whether the song really stands still.
+        if (wParam == plat::sequencerNotifySuccessful && midiOpen == 1) {
+            char reply[statusReplySize];
+            plat::SendSequencerCommand("status midi mode", reply, statusReplySize);
+            if (reply[0] == 's' && reply[1] == 't') kvSound::MidiEnded();
+        }
+        return 0;
     case plat::msgClose:
         if (closeState == 0) {
             closeState = 1;
@@ -91,12 +103,17 @@ void OnKeyDown(int virtualKey) {
     lastKey = virtualKey;
     switch (virtualKey) {
     case vkEscape:
+        kvSound::StopMidi();
         kvSystem::Shutdown();
         break;
     case 'S':
         if (continuePrompt == 0) gameHeld = gameHeld == 0 ? 1 : 0;
         break;
     case 'T':
+        kvSound::StopMidi();
+        ResetGame();
+        ResetStage();
+        ResetAllPools();
         mouseControl = 0;
         keyboardControl = 1;
         invincible = 0;

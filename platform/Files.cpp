@@ -4,6 +4,8 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace plat {
@@ -77,6 +79,27 @@ bool ResolvePath(const char* path, char* out, size_t outSize) {
         rest = slash + 1;
     }
     return Exists(out);
+}
+
+uint8_t* ReadWholeFile(const char* path, size_t maximumBytes, size_t* size) {
+    *size = 0;
+    char resolved[1024];
+    if (!ResolvePath(path, resolved, sizeof resolved)) return nullptr;
+    FILE* file = std::fopen(resolved, "rb");
+    if (file == nullptr) return nullptr;
+    uint8_t* bytes = nullptr;
+    long length = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
+    if (length > 0 && static_cast<unsigned long>(length) <= maximumBytes && std::fseek(file, 0, SEEK_SET) == 0) {
+        bytes = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(length)));
+        if (bytes != nullptr && std::fread(bytes, 1, static_cast<size_t>(length), file) != static_cast<size_t>(length)) {
+            std::free(bytes);
+            bytes = nullptr;
+        }
+    }
+    std::fclose(file);
+    if (bytes != nullptr) *size = static_cast<size_t>(length);
+    return bytes;
 }
 
 }  // namespace plat

@@ -140,6 +140,17 @@ void WaitMessage() {
     while (pendingCount == 0 && SDL_WaitEvent(&event)) Translate(event);
 }
 
+bool WaitMessageTimeout(uint32_t milliseconds) {
+    SDL_Event event;
+    const Uint32 start = SDL_GetTicks();
+    while (pendingCount == 0) {
+        const Uint32 waited = SDL_GetTicks() - start;
+        if (waited >= milliseconds) return false;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds - waited)) != 0) Translate(event);
+    }
+    return true;
+}
+
 void PostMessage(int kind, uint32_t wParam, uint32_t lParam) {
     SDL_Event event{};
     event.type = PostedEventType();

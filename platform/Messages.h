@@ -46,6 +46,9 @@ constexpr uint32_t PackPoint(int x, int y) {
 bool PeekMessage(Message* message);
 // Blocks until a message waits (it stays on the queue).
 void WaitMessage();
+// Blocks until a message waits or `milliseconds` of real time have passed;
+// true when one waits. For waiting on another thread's post, bounded.
+bool WaitMessageTimeout(uint32_t milliseconds);
 // Appends a message to the queue. Any thread.
 void PostMessage(int kind, uint32_t wParam, uint32_t lParam);
 void PostQuitMessage();

@@ -8,6 +8,7 @@
 #include "engine/ScreenLayout.h"
 #include "engine/ScreenTransition.h"
 #include "engine/kvDraw.h"
+#include "engine/kvSound.h"
 #include "platform/Clock.h"
 #include "platform/FailureInjection.h"
 #include "platform/InstanceLock.h"
@@ -66,6 +67,7 @@ int StartHeadlessDisplay(const char* layoutName) {
 void StopHeadlessDisplay() {
     plat::ClearInjectedFailures();
     kvDraw::FreeFontBlock();
+    kvSound::Release();
     kvDraw::Release();
     plat::DestroyMainWindow();
 }

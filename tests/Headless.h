@@ -27,6 +27,6 @@ void OpenHeadlessWindow(const char* layoutName);
 // OpenHeadlessWindow, then the display set up with the layout's size and
 // memory kind; returns kvDraw::Screen's result.
 int StartHeadlessDisplay(const char* layoutName);
-// Releases the display and the font block, closes the window and clears
-// injected failures.
+// Releases the font block, the sound and the display as shut-down does,
+// closes the window and clears injected failures.
 void StopHeadlessDisplay();

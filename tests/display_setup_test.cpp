@@ -7,6 +7,7 @@
 #include "engine/Frame.h"
 #include "engine/ScreenLayout.h"
 #include "engine/kvDraw.h"
+#include "engine/kvSound.h"
 #include "platform/Display.h"
 #include "platform/FailureInjection.h"
 #include "platform/Surfaces.h"
@@ -74,6 +75,8 @@ TEST_P(DisplaySetupTest, SetsUpTheLayoutsDisplay) {
     // screen confines the cursor.
     EXPECT_EQ(layout.fullScreen == 0, plat::HasClipper());
     EXPECT_EQ(layout.fullScreen == 1, plat::IsCursorClipped());
+    // The later steps: sound on the dummy audio driver, the font block.
+    EXPECT_EQ(1, soundEnabled);
     ASSERT_NE(nullptr, fontBlock);
     EXPECT_EQ('\0', fontBlock->faceName[0]);
     EXPECT_EQ(0, fontBlock->height);
@@ -177,6 +180,7 @@ TEST(DisplaySetupFailure, EachStepReportsItsOwnMessageAndStops) {
         std::snprintf(expected, sizeof expected, "kvDraw::Screen : %s", failure.message);
         EXPECT_STREQ(expected, capturedBoxes[0].text);
         // The set-up stopped there: the last steps never ran.
+        EXPECT_EQ(0, soundEnabled);
         EXPECT_EQ(nullptr, fontBlock);
         EXPECT_FALSE(plat::IsCursorClipped());
         StopHeadlessDisplay();

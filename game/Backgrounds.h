@@ -1,0 +1,31 @@
+// The stages' scrolling background strips, stage 1's launch base and the
+// ending's star field.
+#pragma once
+
+struct PanelRecord {
+    float x;
+    float y;
+    int spare[3];
+};
+
+struct LaunchBase {
+    float x;
+    float y;
+};
+
+struct StarRecord {
+    int type;  // which of the seven star cells
+    float x;
+    float y;
+    float vx;  // always 0
+    float vy;  // pixels per second
+};
+
+constexpr int panelsPerStrip = 5000;
+constexpr int starCount = 100;
+
+extern PanelRecord backStrip1[panelsPerStrip];
+extern PanelRecord backStrip2[panelsPerStrip];
+extern PanelRecord backStrip3[panelsPerStrip];
+extern LaunchBase launchBase;
+extern StarRecord starTable[starCount];

@@ -1,0 +1,5 @@
+#include "game/BigEnemies.h"
+
+BigEnemyRecord bigEnemyTable[bigEnemyCount];
+SmokeRecord smokeTable[bigEnemyCount][smokePerBigEnemy];
+FanShotRecord bigEnemyShotTable[bigEnemyCount][shotsPerBigEnemy];

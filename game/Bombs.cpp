@@ -1,0 +1,4 @@
+#include "game/Bombs.h"
+
+BombRecord bombTable[40];
+PowerUpItem powerUpItem;

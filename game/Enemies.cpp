@@ -1,0 +1,4 @@
+#include "game/Enemies.h"
+
+EnemyRecord enemyTable[enemySlotCount];
+CoinRecord coinTable[enemySlotCount];

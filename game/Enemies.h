@@ -1,0 +1,41 @@
+// Common enemies and the coins they drop.
+#pragma once
+
+struct EnemyRecord {
+    int explosionCycle;
+    int explosionFrame;
+    int flameStep;
+    int kind;  // 0..3, picks the explosion picture
+    float x;
+    float y;
+    float vx;
+    float vy;
+    float timer;
+    int spare10[4];
+    float angle;
+    float speed;
+    int spare16;
+    int spare17;
+    int active;
+    int hit;
+};
+
+struct CoinRecord {
+    float x;
+    float y;
+    int spare3;
+    float vy;
+    int spare5;
+    int active;
+    int collected;
+    int spare8;
+    int spare9;
+    int sparkleCycle;
+    int spare11;
+    int sparkleFrame;
+    int spare13;
+};
+
+constexpr int enemySlotCount = 21;
+extern EnemyRecord enemyTable[enemySlotCount];
+extern CoinRecord coinTable[enemySlotCount];  // coin i belongs to enemy i

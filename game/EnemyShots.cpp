@@ -1,0 +1,4 @@
+#include "game/EnemyShots.h"
+
+BulletRecord aimedShotTable[enemySlotCount];
+BulletRecord burstTable[enemySlotCount][burstSize];

@@ -1,0 +1,3 @@
+#include "game/HitDebris.h"
+
+HitDebrisParticle hitDebrisPools[bossCount][hitDebrisRows][hitDebrisPerRow];

@@ -1,0 +1,14 @@
+#include "game/PlayerShip.h"
+
+#include "game/Records.h"
+
+DeathDebrisRecord deathDebrisTable[deathDebrisCount];
+
+void ClearDeathDebris() {
+    for (DeathDebrisRecord& debris : deathDebrisTable) {
+        debris = DeathDebrisRecord{};
+        debris.x = parkX;
+        debris.y = parkY;
+        debris.angle = minusThreeDegrees;
+    }
+}

@@ -1,0 +1,29 @@
+// The player's ship: its death explosion's fragments.
+#pragma once
+
+struct DeathDebrisRecord {
+    int spare1;
+    float x;
+    float y;
+    int spare4;
+    int spare5;
+    float aimDx;
+    float aimDy;
+    float startX;
+    float startY;
+    float angle;
+    float speed;
+    int active;
+    int cellColumn;
+    int cellRow;
+    int animStep;
+    int deathFrame;
+    int respawnStep;
+    int spare18;
+};
+
+constexpr int deathDebrisCount = 80;  // five rings of 16
+extern DeathDebrisRecord deathDebrisTable[deathDebrisCount];
+
+// Every field 0, parked, angle -3 degrees.
+void ClearDeathDebris();

@@ -1,0 +1,82 @@
+#include "game/PoolResets.h"
+
+#include <cstdlib>
+
+#include "game/Records.h"
+
+void ResetBulletRecords(BulletRecord* records, int count, int frameModulus) {
+    for (int i = 0; i < count; ++i) {
+        BulletRecord& r = records[i];
+        r.animFrame = std::rand() % frameModulus;
+        r.x = parkX;
+        r.y = parkY;
+        r.angle = minusThreeDegrees;
+        r.dx = r.dy = r.x0 = r.y0 = 0.0f;
+        r.speed = 0.0f;
+        r.active = 0;
+    }
+}
+
+void ResetFanShotRecords(FanShotRecord* records, int count, int frameModulus) {
+    for (int i = 0; i < count; ++i) {
+        FanShotRecord& r = records[i];
+        r.animFrame = std::rand() % frameModulus;
+        r.fireCounter = 0;
+        r.x = parkX;
+        r.y = parkY;
+        r.angle = minusThreeDegrees;
+        r.dx = r.dy = r.x0 = r.y0 = 0.0f;
+        r.speed = 0.0f;
+        r.active = 0;
+    }
+}
+
+void ResetSmallShotRecords(SmallShotRecord* records, int count, int frameModulus) {
+    for (int i = 0; i < count; ++i) {
+        SmallShotRecord& r = records[i];
+        r.animFrame = std::rand() % frameModulus;
+        r.fireCounter = 0;
+        r.x = parkX;
+        r.y = parkY;
+        r.vx = r.vy = 0.0f;
+        r.active = 0;
+    }
+}
+
+void ResetRingShotRecords(RingShotRecord* records, int count, int frameModulus, float angle) {
+    for (int i = 0; i < count; ++i) {
+        RingShotRecord& r = records[i];
+        r.animFrame = std::rand() % frameModulus;
+        r.fireCounter = 0;
+        r.x = parkX;
+        r.y = parkY;
+        r.angle = angle;
+        r.dx = r.dy = r.x0 = r.y0 = 0.0f;
+        r.speed = 0.0f;
+        r.active = 0;
+    }
+}
+
+void ResetChainSegmentRecords(ChainSegmentRecord* records, int count, int frameModulus) {
+    for (int i = 0; i < count; ++i) {
+        ChainSegmentRecord& r = records[i];
+        r.animFrame = std::rand() % frameModulus;
+        r.x = parkX;
+        r.y = parkY;
+        r.heading = minusThreeDegrees;
+        r.driftX = r.driftY = 0.0f;
+        r.speed = 0.0f;
+        r.turnTimer = 0.0f;
+        r.active = 0;
+    }
+}
+
+void ResetMissileRecords(MissileRecord* records, int count) {
+    for (int i = 0; i < count; ++i) {
+        MissileRecord& r = records[i];
+        r.x = parkIntX;
+        r.y = parkIntY;
+        r.timer = 0.0f;
+        r.active = 0;
+    }
+}

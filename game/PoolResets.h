@@ -1,0 +1,19 @@
+// The reset rule of each record type, applied to whole arrays. The resets
+// and the stages' bullet families share them, so every array is reset over
+// its own real size.
+#pragma once
+
+#include "game/EnemyShots.h"
+#include "game/PlayerWeapons.h"
+#include "stages/BulletRecords.h"
+
+// animFrame = rand() % frameModulus, parked, -3 degrees, the rest 0 except
+// the kick timer, which keeps its value.
+void ResetBulletRecords(BulletRecord* records, int count, int frameModulus);
+// animFrame = rand() % frameModulus, parked, -3 degrees, the rest 0.
+void ResetFanShotRecords(FanShotRecord* records, int count, int frameModulus);
+void ResetSmallShotRecords(SmallShotRecord* records, int count, int frameModulus);
+void ResetRingShotRecords(RingShotRecord* records, int count, int frameModulus, float angle);
+void ResetChainSegmentRecords(ChainSegmentRecord* records, int count, int frameModulus);
+// Parked at (-500, 500), timer 0, not active.
+void ResetMissileRecords(MissileRecord* records, int count);

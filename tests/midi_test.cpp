@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Frame.h"
+#include "engine/kvSound.h"
+#include "engine/kvSystem.h"
+#include "platform/Messages.h"
+#include "platform/Sequencer.h"
+#include "tests/Headless.h"
+#include "tests/SoundFixtures.h"
+
+namespace {
+
+std::vector<std::string> SentCommands() {
+    std::vector<std::string> commands;
+    for (int i = 0; i < plat::SequencerLogCount(); ++i) commands.emplace_back(plat::SequencerLogEntry(i));
+    return commands;
+}
+
+std::string OpenCommand(const char* file) {
+    return std::string("open \"") + kvSystem::ExeDirectory() + file + "\" type sequencer alias midi";
+}
+
+std::string Status() {
+    char reply[32];
+    plat::SendSequencerCommand("status midi mode", reply, sizeof reply);
+    return reply;
+}
+
+class MidiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartHeadless();
+        kvSound::ResetMidi();
+        plat::ClearSequencerLog();
+    }
+    void TearDown() override {
+        kvSound::StopMidi();
+        plat::SendSequencerCommand("close midi", nullptr, 0);
+        RemoveTestFile("SONG.MID");
+    }
+};
+
+using Commands = std::vector<std::string>;
+
+TEST_F(MidiTest, PlayMidiOpensSeeksAndPlays) {
+    kvSound::PlayMidi("MIDI/VOLTERN1.MID", 1);
+    EXPECT_EQ(SentCommands(), (Commands{OpenCommand("MIDI/VOLTERN1.MID"), "seek midi to start", "play midi notify"}));
+    EXPECT_EQ(midiOpen, 1);
+    EXPECT_EQ(midiLoop, 1);
+    EXPECT_EQ(Status(), "playing");
+}
+
+TEST_F(MidiTest, PlayMidiWhileASongPlaysClosesItFirst) {
+    kvSound::PlayMidi("MIDI/VOLTERN1.MID", 1);
+    plat::ClearSequencerLog();
+    kvSound::PlayMidi("MIDI/VOLTERN2.MID", 0);
+    EXPECT_EQ(SentCommands(), (Commands{"stop midi", "close midi", OpenCommand("MIDI/VOLTERN2.MID"),
+                                        "seek midi to start", "play midi notify"}));
+    EXPECT_EQ(midiLoop, 0);
+    EXPECT_EQ(Status(), "playing");
+}
+
+TEST_F(MidiTest, StopMidiClosesTheSongAndSendsNothingWhenNoneIsOpen) {
+    kvSound::StopMidi();
+    EXPECT_EQ(plat::SequencerLogCount(), 0);
+
+    kvSound::PlayMidi("MIDI/VOLTERN1.MID", 1);
+    plat::ClearSequencerLog();
+    kvSound::StopMidi();
+    EXPECT_EQ(SentCommands(), (Commands{"stop midi", "close midi"}));
+    EXPECT_EQ(midiOpen, 0);
+    EXPECT_EQ(plat::SendSequencerCommand("status midi mode", nullptr, 0), plat::sequencerNoSong);
+}
+
+TEST_F(MidiTest, AnEndedSongStartsOverWhenLoopingAndClosesOtherwise) {
+    kvSound::PlayMidi("MIDI/VOLTERN1.MID", 1);
+    plat::ClearSequencerLog();
+    kvSound::MidiEnded();
+    EXPECT_EQ(SentCommands(), (Commands{"seek midi to start", "play midi notify"}));
+    EXPECT_EQ(midiOpen, 1);
+
+    kvSound::PlayMidi("MIDI/VOLTERN1.MID", 0);
+    plat::ClearSequencerLog();
+    kvSound::MidiEnded();
+    EXPECT_EQ(SentCommands(), (Commands{"stop midi", "close midi"}));
+    EXPECT_EQ(midiOpen, 0);
+}
+
+TEST_F(MidiTest, FindsTheSongWhateverTheCaseOfItsPath) {
+    kvSound::PlayMidi("midi/voltern2.mid", 1);
+    EXPECT_EQ(Status(), "playing");
+}
+
+struct NoticeCase {
+    const char* name;
+    uint32_t wParam;
+    bool songOpen;
+    bool songStopped;  // the sequencer says the song stands still
+    Commands expected;
+};
+
+class NoticeTest : public MidiTest, public ::testing::WithParamInterface<NoticeCase> {};
+
+// The window procedure acts only on a successful notice for an open song,
+// and only when the song has really stopped (a stale notice finds it playing).
+TEST_P(NoticeTest, ReachesTheSongOnlyWhenItHasEnded) {
+    const NoticeCase& c = GetParam();
+    if (c.songOpen) kvSound::PlayMidi("MIDI/VOLTERN1.MID", 1);
+    if (c.songStopped) plat::SendSequencerCommand("stop midi", nullptr, 0);
+    plat::ClearSequencerLog();
+    plat::PostMessage(plat::msgSequencerNotify, c.wParam, 0);
+    DispatchWaitingMessages();
+    EXPECT_EQ(SentCommands(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notices, NoticeTest,
+    ::testing::Values(
+        NoticeCase{"EndedSongStartsOver", 1, true, true, {"status midi mode", "seek midi to start", "play midi notify"}},
+        NoticeCase{"StaleNoticeForAPlayingSong", 1, true, false, {"status midi mode"}},
+        NoticeCase{"NoticeOtherThanSuccess", 4, true, true, {}},
+        NoticeCase{"NoSongOpen", 1, false, false, {}}),
+    [](const ::testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });
+
+// A real song's natural end comes from the audio thread as a message; the
+// frame then finds the song stopped and ends it or starts it over.
+TEST_F(MidiTest, AShortSongsEndReachesTheFrame) {
+    const std::string song = WriteTestFile("SONG.MID", ShortSong(150, false));
+    kvSound::PlayMidi(song.c_str(), 0);
+    ASSERT_EQ(Status(), "playing");
+    const int notices = PumpMessagesUntil([] { return midiOpen == 0; });
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(midiOpen, 0);
+    const Commands sent = SentCommands();
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_EQ(Commands(sent.end() - 3, sent.end()), (Commands{"status midi mode", "stop midi", "close midi"}));
+}
+
+TEST_F(MidiTest, ALoopingShortSongPlaysAgainAfterItsEnd) {
+    const std::string song = WriteTestFile("SONG.MID", ShortSong(150, false));
+    kvSound::PlayMidi(song.c_str(), 1);
+    int notices = 0;
+    const int seen = PumpMessagesUntil([&notices] {
+        int restarts = 0;
+        for (const std::string& command : SentCommands()) restarts += command == "play midi notify" ? 1 : 0;
+        notices = restarts - 1;
+        return notices >= 2;
+    });
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(midiOpen, 1);
+}
+
+// Stopping a song (or seeking it) halts it without a notice: of two songs
+// played one after the other, only the second's natural end is reported.
+TEST_F(MidiTest, StoppingASongPostsNoNotice) {
+    const std::string song = WriteTestFile("SONG.MID", ShortSong(150, false));
+    kvSound::PlayMidi(song.c_str(), 0);
+    kvSound::StopMidi();
+    kvSound::PlayMidi(song.c_str(), 1);
+    kvSound::PlayMidi(song.c_str(), 0);
+    const int notices = PumpMessagesUntil([] { return midiOpen == 0; });
+    EXPECT_EQ(notices, 1);
+}
+
+struct DamagedSong {
+    const char* name;
+    FileBytes (*build)();
+};
+
+const DamagedSong damagedSongs[] = {
+    {"Garbage", [] { return FileBytes{}.Text("this is no song at all"); }},
+    {"HeaderOnly", [] { return FileBytes{}.Text("MThd").Big32(6).Big16(0).Big16(1).Big16(480); }},
+    {"HeaderCutShort", [] { return FileBytes{}.Text("MThd").Big32(6).Big16(0); }},
+    {"TrackPastTheEnd",
+     [] {
+         FileBytes file = ShortSong(150, true);
+         file.bytes[21] = 0x7F;  // the track's length, far beyond the file
+         return file;
+     }},
+};
+
+class DamagedSongTest : public MidiTest, public ::testing::WithParamInterface<DamagedSong> {};
+
+TEST_P(DamagedSongTest, PlaysNothingAndTheGameRunsOn) {
+    const std::string song = WriteTestFile("SONG.MID", GetParam().build());
+    kvSound::PlayMidi(song.c_str(), 1);
+    EXPECT_EQ(midiOpen, 1);
+    EXPECT_EQ(plat::SendSequencerCommand("status midi mode", nullptr, 0), plat::sequencerNoSong);
+    kvSound::StopMidi();
+    EXPECT_EQ(midiOpen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedSongTest, ::testing::ValuesIn(damagedSongs),
+                         [](const ::testing::TestParamInfo<DamagedSong>& info) { return std::string(info.param.name); });
+
+TEST_F(MidiTest, AMissingSongPlaysNothing) {
+    kvSound::PlayMidi("MIDI/NOSUCH.MID", 1);
+    EXPECT_EQ(midiOpen, 1);
+    EXPECT_EQ(Status(), "");
+    plat::PostMessage(plat::msgSequencerNotify, plat::sequencerNotifySuccessful, 0);
+    DispatchWaitingMessages();
+    EXPECT_EQ(SentCommands().back(), "status midi mode");
+}
+
+struct CommandCase {
+    const char* command;
+    bool songOpen;
+    int result;
+};
+
+class SequencerCommandTest : public MidiTest, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(SequencerCommandTest, AnswersOnlyItsOwnCommands) {
+    const CommandCase& c = GetParam();
+    if (c.songOpen) kvSound::PlayMidi("MIDI/VOLTERN1.MID", 1);
+    EXPECT_EQ(plat::SendSequencerCommand(c.command, nullptr, 0), c.result) << c.command;
+    if (c.songOpen) {
+        EXPECT_EQ(Status(), "playing") << c.command;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, SequencerCommandTest,
+    ::testing::Values(CommandCase{"play midi", true, plat::sequencerUnknownCommand},
+                      CommandCase{"PLAY MIDI NOTIFY", true, plat::sequencerUnknownCommand},
+                      CommandCase{"stop music", true, plat::sequencerUnknownCommand},
+                      CommandCase{"", true, plat::sequencerUnknownCommand},
+                      CommandCase{"open \"MIDI/VOLTERN1.MID\" alias midi", true, plat::sequencerUnknownCommand},
+                      CommandCase{"open \"x\" type sequencer alias midi", true, plat::sequencerAlreadyOpen},
+                      CommandCase{"stop midi", false, plat::sequencerNoSong},
+                      CommandCase{"seek midi to start", false, plat::sequencerNoSong},
+                      CommandCase{"play midi notify", false, plat::sequencerNoSong},
+                      CommandCase{"close midi", false, plat::sequencerNoSong}));
+
+TEST_F(MidiTest, CutsTheReplyToItsBuffer) {
+    kvSound::PlayMidi("MIDI/VOLTERN1.MID", 1);
+    char reply[3];
+    EXPECT_EQ(plat::SendSequencerCommand("status midi mode", reply, sizeof reply), plat::sequencerOk);
+    EXPECT_STREQ(reply, "pl");
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/Frame.h"
+#include "engine/ScreenLayout.h"
+#include "game/Backgrounds.h"
+#include "game/BigEnemies.h"
+#include "game/Enemies.h"
+#include "game/EnemyShots.h"
+#include "game/GameState.h"
+#include "platform/Clock.h"
+#include "platform/Messages.h"
+#include "stages/Bosses.h"
+#include "tests/Headless.h"
+
+namespace {
+
+// What a stage's random draws produce: enemy kinds, shot start cells, stars.
+struct StageDraws {
+    int enemyKinds[enemySlotCount];
+    int shotFrames[enemySlotCount];
+    int bigEnemyShotFrames[shotsPerBigEnemy];
+    StarRecord stars[starCount];
+};
+
+StageDraws TakeDraws() {
+    StageDraws draws;
+    for (int i = 0; i < enemySlotCount; ++i) {
+        draws.enemyKinds[i] = enemyTable[i].kind;
+        draws.shotFrames[i] = aimedShotTable[i].animFrame;
+    }
+    for (int i = 0; i < shotsPerBigEnemy; ++i) draws.bigEnemyShotFrames[i] = bigEnemyShotTable[3][i].animFrame;
+    std::memcpy(draws.stars, starTable, sizeof starTable);
+    return draws;
+}
+
+TEST(ResetStage, SameSecondGivesTheSameStage) {
+    StartHeadless(1700000000);
+    ResetStage();
+    const StageDraws first = TakeDraws();
+    ResetStage();
+    const StageDraws second = TakeDraws();
+    EXPECT_EQ(std::memcmp(&first, &second, sizeof first), 0);
+
+    plat::SetManualWallSeconds(1700000001);
+    ResetStage();
+    const StageDraws third = TakeDraws();
+    EXPECT_NE(std::memcmp(&first, &third, sizeof first), 0);
+    for (const StarRecord& star : starTable) {
+        EXPECT_GE(star.x, -400.0f);
+        EXPECT_LT(star.x, 840.0f);
+        EXPECT_GE(star.vy, 100.0f);
+        EXPECT_LT(star.vy, 200.0f);
+    }
+}
+
+TEST(ResetStage, KeepsScoreLivesPowerAndPositionAndClearsTheStage) {
+    StartHeadless();
+    ResetGame();
+    score = 12345;
+    lives = 983;
+    powerFlag1 = powerFlag2 = 1;
+    playerX = 77.0f;
+    playerY = 333.0f;
+    stageProgress = 1234.0f;
+    gameHeld = 1;
+    continuePrompt = 1;
+    playerAlive = 0;
+    enemyTable[4].active = 1;
+    enemyTable[4].angle = 1.5f;
+    ResetStage();
+    EXPECT_EQ(score, 12345);
+    EXPECT_EQ(lives, 983);
+    EXPECT_EQ(powerFlag1, 1);
+    EXPECT_EQ(playerX, 77.0f);
+    EXPECT_EQ(playerY, 333.0f);
+    EXPECT_EQ(stageProgress, 0.0f);
+    EXPECT_EQ(gameHeld, 0);
+    EXPECT_EQ(continuePrompt, 0);
+    EXPECT_EQ(playerAlive, 1);
+    EXPECT_EQ(enemyTable[4].active, 0);
+    EXPECT_EQ(enemyTable[4].angle, 1.5f);  // the heading is kept
+    EXPECT_EQ(enemyTable[4].y, 2550.0f);
+    EXPECT_EQ(bigEnemyTable[2].hitPoints, 2000.0f);
+}
+
+struct StripCase {
+    const char* layout;
+    float x;
+    float panel0Y;
+};
+
+class ResetGameStrips : public ::testing::TestWithParam<StripCase> {};
+
+TEST_P(ResetGameStrips, PanelsStackUpwardsFromThePlayfield) {
+    SelectLayout(*FindLayout(GetParam().layout));
+    ResetGame();
+    for (const PanelRecord* strip : {backStrip1, backStrip2, backStrip3}) {
+        EXPECT_EQ(strip[0].x, GetParam().x);
+        EXPECT_EQ(strip[0].y, GetParam().panel0Y);
+        EXPECT_EQ(strip[1].y, GetParam().panel0Y - 480.0f);
+        EXPECT_EQ(strip[panelsPerStrip - 1].y, GetParam().panel0Y - 480.0f * (panelsPerStrip - 1));
+    }
+    EXPECT_EQ(playerX, GetParam().x + 190.0f);
+    EXPECT_EQ(lives, 999);
+    EXPECT_EQ(score, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ResetGameStrips,
+                         ::testing::Values(StripCase{"800x600", 180.0f, 120.0f}, StripCase{"640x480", 100.0f, 0.0f},
+                                           StripCase{"360x480", -40.0f, 0.0f}));
+
+TEST(ResetAllPools, PutsEveryBossBackAtFullHealth) {
+    stage1Boss.hp = 3.0f;
+    stage3Clocks.attackClock = 999;
+    bossBlasts[5].frame = 2;
+    ResetAllPools();
+    EXPECT_EQ(stage1Boss.hp, 1020.0f);
+    EXPECT_EQ(stage2Boss.hp, 1000.0f);
+    EXPECT_EQ(stage3Boss.y, 2550.0f);
+    EXPECT_EQ(stage3Clocks.attackClock, 0);
+    EXPECT_EQ(bossBlasts[5].frame, 0);
+}
+
+TEST(ResetKey, ClearsTheContinuePromptAndStartsAFreshGame) {
+    StartHeadless();
+    ResetGame();
+    lives = -5;
+    score = 900;
+    gameHeld = 1;
+    continuePrompt = 1;
+    currentScene = 3;
+    plat::PostMessage(plat::msgKeyDown, 'T', 0);
+    DispatchWaitingMessages();
+    EXPECT_EQ(gameHeld, 0);
+    EXPECT_EQ(continuePrompt, 0);
+    EXPECT_EQ(lives, 999);
+    EXPECT_EQ(score, 0);
+    EXPECT_EQ(currentScene, 1);
+    EXPECT_EQ(previousScene, 0);
+}
+
+}  // namespace
