@@ -77,6 +77,11 @@ void kvDraw::Restore() {
     }
 }
 
+uint32_t PixelOfColorRef(ColorRef rgb) {
+    return plat::PixelOfRgb(static_cast<int>(rgb & 0xFFu), static_cast<int>((rgb >> 8) & 0xFFu),
+                            static_cast<int>((rgb >> 16) & 0xFFu));
+}
+
 void kvDraw::SetColourKey(ColorRef rgb) { currentColourKey = rgb; }
 
 plat::Surface* kvDraw::LoadBitmapSurface(const char* path, uint16_t* width, uint16_t* height, int memoryType) {
@@ -103,8 +108,7 @@ uint32_t kvDraw::MatchColour(plat::Surface* surface, ColorRef rgb) {
     // A lost surface cannot be read.
     if (surface == nullptr || plat::IsSurfaceLost(surface)) return 0xFFFFFFFFu;
     if (rgb == 0xFFFFFFFFu) return plat::ReadPixel(surface, 0, 0);
-    return plat::PixelOfRgb(static_cast<int>(rgb & 0xFFu), static_cast<int>((rgb >> 8) & 0xFFu),
-                            static_cast<int>((rgb >> 16) & 0xFFu));
+    return PixelOfColorRef(rgb);
 }
 
 void kvDraw::SetSurfaceKey(plat::Surface* surface, ColorRef rgb) {

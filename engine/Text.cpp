@@ -21,11 +21,6 @@ uint32_t textPixel = 0;
 uint32_t backgroundPixel = 0;
 bool textTransparent = false;
 
-uint32_t PixelOfColorRef(ColorRef rgb) {
-    return plat::PixelOfRgb(static_cast<int>(rgb & 0xFFu), static_cast<int>((rgb >> 8) & 0xFFu),
-                            static_cast<int>((rgb >> 16) & 0xFFu));
-}
-
 plat::TextFont* OpenDescribedFont() {
     const int face = std::strcmp(fontBlock->faceName, minchoFaceName) == 0 ? plat::faceMincho : plat::faceGothic;
     int style = 0;
@@ -39,6 +34,7 @@ plat::TextFont* OpenDescribedFont() {
 }  // namespace
 
 void kvDraw::BeginText(int face, int height, int angle, int weight, int italic, int underline) {
+    kvDraw::EndText();  // whatever an earlier begin left open
     // Before the display is set up, or after shut-down, text draws nothing.
     if (fontBlock == nullptr) return;
     if (face == 0) std::strcpy(fontBlock->faceName, minchoFaceName);

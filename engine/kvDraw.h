@@ -51,6 +51,9 @@ extern plat::Surface* backBuffer;  // what every drawing operation draws into
 extern FontBlock* fontBlock;       // allocated by kvDraw::Screen, freed by kvDraw::FreeFontBlock
 extern int fontMissingShown;       // 1 once the box for missing fonts has been shown
 
+// The surfaces' pixel value of a colour.
+uint32_t PixelOfColorRef(ColorRef rgb);
+
 namespace kvDraw {
 
 // Display set-up and release.

@@ -114,9 +114,9 @@ int DrawText(Surface* surface, TextFont* font, int x, int y, const char* text, u
     const int bottom = SDL_min(line->h, target->h - y);
     const int right = SDL_min(line->w, target->w - x);
     for (int row = top; row < bottom; ++row) {
-        const Uint8* coverage = static_cast<const Uint8*>(line->pixels) + row * line->pitch;
-        uint32_t* out = static_cast<uint32_t*>(target->pixels) + (y + row) * (target->pitch / 4) + x;
-        for (int column = left; column < right; ++column) {
+        const Uint8* coverage = static_cast<const Uint8*>(line->pixels) + row * line->pitch + left;
+        uint32_t* out = static_cast<uint32_t*>(target->pixels) + (y + row) * (target->pitch / 4) + x + left;
+        for (int column = 0; column < right - left; ++column) {
             const Uint8 index = coverage[column];
             if (!transparent) {
                 const SDL_Color& colour = palette->colors[index];

@@ -15,7 +15,7 @@
 
 // What to write. Pixels are XRGB values (0x00RRGGBB) from `pixelAt`; the
 // header fields can be set to anything, true or not.
-struct BmpSpec {
+struct BmpPicture {
     int width;
     int height;  // negative: rows stored top-down
     int bits;    // 8 (palette built from the pixels), 16 (5-5-5), 24 or 32
@@ -49,25 +49,25 @@ inline uint32_t GetWord32(const BmpBytes& bytes, int at) {
            (static_cast<uint32_t>(bytes.data[at + 3]) << 24);
 }
 
-// The spec's pixels as a file, with a 14-byte file header and an info header
-// of spec.infoSize bytes (40 when 0).
-inline void BuildBmp(const BmpSpec& spec, BmpBytes& bytes) {
+// The picture as a file, with a 14-byte file header and an info header
+// of picture.infoSize bytes (40 when 0).
+inline void BuildBmp(const BmpPicture& picture, BmpBytes& bytes) {
     std::memset(bytes.data, 0, sizeof bytes.data);
-    const uint32_t infoSize = spec.infoSize != 0 ? spec.infoSize : 40;
-    const int rows = spec.height < 0 ? -spec.height : spec.height;
+    const uint32_t infoSize = picture.infoSize != 0 ? picture.infoSize : 40;
+    const int rows = picture.height < 0 ? -picture.height : picture.height;
     uint32_t palette[256];
     int paletteSize = 0;
-    if (spec.bits == 8) {
+    if (picture.bits == 8) {
         for (int y = 0; y < rows; ++y) {
-            for (int x = 0; x < spec.width; ++x) {
-                const uint32_t colour = spec.pixelAt(x, y);
+            for (int x = 0; x < picture.width; ++x) {
+                const uint32_t colour = picture.pixelAt(x, y);
                 int index = 0;
                 while (index < paletteSize && palette[index] != colour) ++index;
                 if (index == paletteSize && paletteSize < 256) palette[paletteSize++] = colour;
             }
         }
     }
-    const int rowBytes = (spec.width * spec.bits + 31) / 32 * 4;
+    const int rowBytes = (picture.width * picture.bits + 31) / 32 * 4;
     const int paletteAt = 14 + static_cast<int>(infoSize < 124 ? infoSize : 124);
     const int pixelsAt = paletteAt + paletteSize * 4;
     bytes.size = pixelsAt + rowBytes * rows;
@@ -77,23 +77,23 @@ inline void BuildBmp(const BmpSpec& spec, BmpBytes& bytes) {
     PutWord32(bytes, 2, static_cast<uint32_t>(bytes.size));
     PutWord32(bytes, 10, static_cast<uint32_t>(pixelsAt));
     PutWord32(bytes, 14, infoSize);
-    PutWord32(bytes, 18, static_cast<uint32_t>(spec.width));
-    PutWord32(bytes, 22, static_cast<uint32_t>(spec.height));
-    PutWord16(bytes, 26, static_cast<uint32_t>(spec.planes));
-    PutWord16(bytes, 28, static_cast<uint32_t>(spec.bits));
-    PutWord32(bytes, 30, spec.compression);
+    PutWord32(bytes, 18, static_cast<uint32_t>(picture.width));
+    PutWord32(bytes, 22, static_cast<uint32_t>(picture.height));
+    PutWord16(bytes, 26, static_cast<uint32_t>(picture.planes));
+    PutWord16(bytes, 28, static_cast<uint32_t>(picture.bits));
+    PutWord32(bytes, 30, picture.compression);
     PutWord32(bytes, 34, static_cast<uint32_t>(rowBytes * rows));
-    PutWord32(bytes, 46, spec.coloursUsed != 0 ? spec.coloursUsed : static_cast<uint32_t>(paletteSize));
+    PutWord32(bytes, 46, picture.coloursUsed != 0 ? picture.coloursUsed : static_cast<uint32_t>(paletteSize));
     for (int i = 0; i < paletteSize; ++i) PutWord32(bytes, paletteAt + i * 4, palette[i]);  // blue, green, red, 0
     for (int y = 0; y < rows; ++y) {
-        const int stored = spec.height < 0 ? y : rows - 1 - y;  // bottom-up unless the height is negative
+        const int stored = picture.height < 0 ? y : rows - 1 - y;  // bottom-up unless the height is negative
         uint8_t* row = bytes.data + pixelsAt + stored * rowBytes;
-        for (int x = 0; x < spec.width; ++x) {
-            const uint32_t colour = spec.pixelAt(x, y);
+        for (int x = 0; x < picture.width; ++x) {
+            const uint32_t colour = picture.pixelAt(x, y);
             const uint32_t red = (colour >> 16) & 0xFF;
             const uint32_t green = (colour >> 8) & 0xFF;
             const uint32_t blue = colour & 0xFF;
-            switch (spec.bits) {
+            switch (picture.bits) {
             case 8: {
                 int index = 0;
                 while (palette[index] != colour) ++index;
@@ -147,9 +147,9 @@ inline std::string WriteTestFile(const char* fileName, const uint8_t* data, int 
     return name;
 }
 
-inline std::string WriteTestBmp(const char* fileName, const BmpSpec& spec) {
+inline std::string WriteTestBmp(const char* fileName, const BmpPicture& picture) {
     static BmpBytes bytes;
-    BuildBmp(spec, bytes);
+    BuildBmp(picture, bytes);
     return WriteTestFile(fileName, bytes.data, bytes.size);
 }
 

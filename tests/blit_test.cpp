@@ -31,9 +31,9 @@ protected:
     void SetUp() override {
         ASSERT_EQ(1, StartHeadlessDisplay("800x600"));
         kvDraw::SetPlayfield(playLeft, 0, playRight, 600);
-        sheet = kvDraw::LoadObject(WriteTestBmp("SHEET.BMP", BmpSpec{40, 40, 24, SheetPixel, 0, 0, 1, 0}).c_str(), 1);
+        sheet = kvDraw::LoadObject(WriteTestBmp("SHEET.BMP", BmpPicture{40, 40, 24, SheetPixel, 0, 0, 1, 0}).c_str(), 1);
         keyStrip =
-            kvDraw::LoadObject(WriteTestBmp("KEYS.BMP", BmpSpec{4, 1, 24, KeyStripPixel, 0, 0, 1, 0}).c_str(), 1);
+            kvDraw::LoadObject(WriteTestBmp("KEYS.BMP", BmpPicture{4, 1, 24, KeyStripPixel, 0, 0, 1, 0}).c_str(), 1);
         ASSERT_EQ(0, capturedBoxCount);
         kvDraw::Clear();
     }

@@ -49,8 +49,8 @@ TEST_F(BmpLoadTest, EveryDepthLoadsWithBlackExactlyZero) {
         SCOPED_TRACE(format.what);
         constexpr int width = 7;
         constexpr int height = 5;
-        const BmpSpec spec{width, format.topDown ? -height : height, format.bits, Swatch, 0, format.infoSize, 1, 0};
-        const SpriteHandle handle = kvDraw::LoadObject(WriteTestBmp("SWATCH.BMP", spec).c_str(), 1);
+        const BmpPicture picture{width, format.topDown ? -height : height, format.bits, Swatch, 0, format.infoSize, 1, 0};
+        const SpriteHandle handle = kvDraw::LoadObject(WriteTestBmp("SWATCH.BMP", picture).c_str(), 1);
         ASSERT_GE(handle, firstLoadedSlot);
         const SpriteSlot& slot = spriteTable[handle];
         EXPECT_EQ(width, slot.width);
@@ -116,7 +116,7 @@ TEST_F(BmpLoadTest, DamagedFilesFailTheLoadKeepTheirSlotAndTheProgramGoesOn) {
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);
         static BmpBytes bytes;
-        BuildBmp(BmpSpec{8, 8, damage.bits, Swatch, 0, 0, 1, 0}, bytes);
+        BuildBmp(BmpPicture{8, 8, damage.bits, Swatch, 0, 0, 1, 0}, bytes);
         int size = bytes.size;
         switch (damage.change) {
         case setWord16: PutWord16(bytes, damage.at, damage.value); break;
@@ -137,7 +137,7 @@ TEST_F(BmpLoadTest, DamagedFilesFailTheLoadKeepTheirSlotAndTheProgramGoesOn) {
     }
     capturedBoxCount = 0;
     const SpriteHandle sound =
-        kvDraw::LoadObject(WriteTestBmp("SOUND.BMP", BmpSpec{8, 8, 24, Swatch, 0, 0, 1, 0}).c_str(), 1);
+        kvDraw::LoadObject(WriteTestBmp("SOUND.BMP", BmpPicture{8, 8, 24, Swatch, 0, 0, 1, 0}).c_str(), 1);
     EXPECT_EQ(nextSlot, sound);
     EXPECT_EQ(0, capturedBoxCount);
 }

@@ -22,7 +22,7 @@ class SpriteTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(1, StartHeadlessDisplay("360x600"));
-        dot = WriteTestBmp("DOT.BMP", BmpSpec{3, 3, 24, RedDot, 0, 0, 1, 0});
+        dot = WriteTestBmp("DOT.BMP", BmpPicture{3, 3, 24, RedDot, 0, 0, 1, 0});
         dotName = dot.c_str();
     }
     void TearDown() override {
@@ -65,10 +65,10 @@ TEST_F(SpriteTableTest, NamesUpToThirtyCharactersLoad) {
     // exactly 30 characters, then one more.
     const std::string folder = TestBitmapFolder();
     std::string file = std::string(30 - folder.size() - 1 - 4, 'N') + ".BMP";
-    const std::string thirty = WriteTestBmp(file.c_str(), BmpSpec{3, 3, 24, RedDot, 0, 0, 1, 0});
+    const std::string thirty = WriteTestBmp(file.c_str(), BmpPicture{3, 3, 24, RedDot, 0, 0, 1, 0});
     ASSERT_EQ(30u, thirty.size());
     file = "N" + file;
-    const std::string thirtyOne = WriteTestBmp(file.c_str(), BmpSpec{3, 3, 24, RedDot, 0, 0, 1, 0});
+    const std::string thirtyOne = WriteTestBmp(file.c_str(), BmpPicture{3, 3, 24, RedDot, 0, 0, 1, 0});
     ASSERT_EQ(31u, thirtyOne.size());
 
     EXPECT_EQ(0, kvDraw::LoadObject(thirtyOne.c_str(), 1));
@@ -96,8 +96,8 @@ TEST_F(SpriteTableTest, AFailedLoadKeepsItsSlotSoTheNextLoadTakesTheOneAfter) {
 }
 
 TEST_F(SpriteTableTest, LoadsTakeTheCurrentColourKey) {
-    const std::string name = WriteTestBmp("GREEN.BMP", BmpSpec{2, 1, 24, GreenOnRed, 0, 0, 1, 0});
-    kvDraw::SetColourKey(0x0000FF);  // red, as a COLORREF
+    const std::string name = WriteTestBmp("GREEN.BMP", BmpPicture{2, 1, 24, GreenOnRed, 0, 0, 1, 0});
+    kvDraw::SetColourKey(0x0000FF);  // red, as a ColorRef
     const SpriteHandle keyedRed = kvDraw::LoadObject(name.c_str(), 1);
     kvDraw::SetColourKey(0);
     EXPECT_EQ(0x0000FFu, spriteTable[keyedRed].colourKey);
@@ -110,7 +110,7 @@ TEST_F(SpriteTableTest, LoadsTakeTheCurrentColourKey) {
 }
 
 TEST_F(SpriteTableTest, RestoreAfterALossReloadsEveryImageUnderItsHandleWithItsKey) {
-    const std::string green = WriteTestBmp("GREEN.BMP", BmpSpec{2, 1, 24, GreenOnRed, 0, 0, 1, 0});
+    const std::string green = WriteTestBmp("GREEN.BMP", BmpPicture{2, 1, 24, GreenOnRed, 0, 0, 1, 0});
     const SpriteHandle first = kvDraw::LoadObject(dotName, 1);
     kvDraw::SetColourKey(0x0000FF);
     const SpriteHandle second = kvDraw::LoadObject(green.c_str(), 1);
@@ -152,7 +152,7 @@ TEST_F(SpriteTableTest, RestoreAfterALossReloadsEveryImageUnderItsHandleWithItsK
 }
 
 TEST_F(SpriteTableTest, AReloadThatFailsLeavesTheSlotNamedWithoutASurface) {
-    const std::string blue = WriteTestBmp("BLUE.BMP", BmpSpec{2, 2, 24, BlueSquare, 0, 0, 1, 0});
+    const std::string blue = WriteTestBmp("BLUE.BMP", BmpPicture{2, 2, 24, BlueSquare, 0, 0, 1, 0});
     const SpriteHandle kept = kvDraw::LoadObject(dotName, 1);
     const SpriteHandle gone = kvDraw::LoadObject(blue.c_str(), 1);
     char path[512];

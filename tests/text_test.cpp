@@ -66,6 +66,16 @@ TEST_F(TextTest, PutTextLandsWhiteOnDarkBlueAtItsPosition) {
     EXPECT_EQ(0, capturedBoxCount);
 }
 
+TEST_F(TextTest, TextIsCutAtTheEdgesOfTheBackBuffer) {
+    kvDraw::PutText(-20, -5, "STAFF 2024");
+    kvDraw::PutText(780, 595, "STAFF 2024");
+    const Box box = ChangedBox();
+    EXPECT_EQ(0, box.left);
+    EXPECT_EQ(0, box.top);
+    EXPECT_EQ(800, box.right);
+    EXPECT_EQ(600, box.bottom);
+}
+
 TEST_F(TextTest, JapaneseTextDrawsInBothFaces) {
     for (const int face : {0, 1}) {
         SCOPED_TRACE(face);
