@@ -22,3 +22,4 @@ inline constexpr const char* msgBadBitmap = "BMPファイルを読み込めま�
 inline constexpr const char* msgTooManyMixes = "ミックス数が多過ぎます";
 inline constexpr const char* msgNoWave = "WAVEリソースが見つかりません";
 inline constexpr const char* msgNoSoundBuffer = "サウンドバッファが生成できません";
+inline constexpr const char* msgNoFont = "フォントがありません（fonts-ipafont-gothic か fonts-ipafont-mincho を入れてください）";

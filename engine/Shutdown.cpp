@@ -1,4 +1,5 @@
 #include "engine/Frame.h"
+#include "engine/kvDraw.h"
 #include "engine/kvSound.h"
 #include "engine/kvSystem.h"
 #include "platform/InstanceLock.h"
@@ -8,7 +9,9 @@
 int kvSystem::Shutdown() {
     if (closeState == 2) return 1;
     kvSystem::UnclipCursor();
+    kvDraw::FreeFontBlock();
     kvSound::Release();
+    kvDraw::Release();
     if (plat::HoldsInstanceLock()) plat::ReleaseInstanceLock();
     if (closeState == 0) plat::PostMessage(plat::msgClose, 0, 0);
     closeState = 2;

@@ -60,6 +60,10 @@ void IdleUntilMilliseconds(uint32_t milliseconds) {
     if (manual && target > manualMicroseconds) manualMicroseconds = target;
 }
 
+uint64_t RealCounter() { return SDL_GetPerformanceCounter(); }
+
+uint64_t RealCounterFrequency() { return SDL_GetPerformanceFrequency(); }
+
 void Sleep(uint32_t milliseconds) {
     if (manual) {
         manualMicroseconds += static_cast<uint64_t>(milliseconds) * 1000u;

@@ -30,4 +30,9 @@ void IdleUntilMilliseconds(uint32_t milliseconds);
 // Sleeps; on the manual clock the time just moves on.
 void Sleep(uint32_t milliseconds);
 
+// The real high-resolution counter and its ticks per second, also while the
+// manual clock runs the game (measuring how long work really takes).
+uint64_t RealCounter();
+uint64_t RealCounterFrequency();
+
 }  // namespace plat

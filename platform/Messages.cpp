@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/Display.h"
 #include "platform/PlatformInternal.h"
 
 namespace plat {
@@ -87,6 +88,8 @@ void Translate(const SDL_Event& event) {
         }
         break;
     case SDL_QUIT: Push(msgClose, 0, 0); break;  // a signal or the session asks us to end
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: MarkDisplayLost(); break;  // the next blit or present restores
     default:
         if (event.type == PostedEventType()) {
             if (event.user.code == raiseRequestCode) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 union SDL_Event;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace plat {
@@ -16,5 +17,24 @@ constexpr int raiseRequestCode = -1;
 SDL_Window* MainSdlWindow();
 // Called by the message pump for a raise request.
 void HandleRaiseRequest();
+
+// A surface of plat/Surfaces.h: its pixels are an SDL surface of format
+// XRGB8888, so SDL can read and write them where the platform needs it.
+struct Surface {
+    SDL_Surface* pixels;  // nullptr: the record is free
+    int memory;
+    bool lost;
+    bool keyed;
+    uint32_t key;
+};
+
+// Takes over an XRGB8888 SDL surface as a platform surface (system memory);
+// the SDL surface is freed when that fails.
+Surface* AdoptSdlSurface(SDL_Surface* pixels);
+void MarkAllSurfacesLost();
+// The window is going: its renderer and everything drawn through it go first.
+void ReleaseWindowDisplay();
+// A point of the back buffer in window pixels (unchanged when nothing scales).
+void BackBufferToWindow(int* x, int* y);
 
 }  // namespace plat

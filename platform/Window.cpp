@@ -15,6 +15,7 @@ uint32_t postedEventType = static_cast<uint32_t>(-1);
 SDL_Window* mainWindow = nullptr;
 bool cursorClipped = false;
 int raiseRequests = 0;
+int minimizeRequests = 0;
 
 }  // namespace
 
@@ -98,12 +99,16 @@ void HandleRaiseRequest() {
 int RaiseRequestCount() { return raiseRequests; }
 
 void MinimizeMainWindow() {
+    ++minimizeRequests;
     if (mainWindow != nullptr) SDL_MinimizeWindow(mainWindow);
 }
+
+int MinimizeRequestCount() { return minimizeRequests; }
 
 void DestroyMainWindow() {
     if (mainWindow == nullptr) return;
     UnclipCursor();
+    ReleaseWindowDisplay();
     SDL_DestroyWindow(mainWindow);
     mainWindow = nullptr;
 }
@@ -144,7 +149,10 @@ void ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 void ClipCursor(int left, int top, int right, int bottom) {
     if (mainWindow == nullptr) return;
     // The full-screen window covers the desktop and shows the whole screen, so
-    // keeping the pointer inside the window keeps it on the screen.
+    // keeping the pointer inside the window keeps it on the screen. A scaled
+    // back buffer maps the rectangle to where it shows in the window.
+    BackBufferToWindow(&left, &top);
+    BackBufferToWindow(&right, &bottom);
     const SDL_Rect rect{left, top, right - left, bottom - top};
     int windowWidth = 0;
     int windowHeight = 0;

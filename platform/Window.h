@@ -40,5 +40,7 @@ bool IsCursorClipped();
 
 // Number of raise requests that second instances have sent (tests read it).
 int RaiseRequestCount();
+// Number of times the main window was asked to minimise (tests read it).
+int MinimizeRequestCount();
 
 }  // namespace plat

@@ -5,8 +5,12 @@
 #include <cstdio>
 
 #include "engine/Frame.h"
+#include "engine/ScreenLayout.h"
 #include "engine/ScreenTransition.h"
+#include "engine/kvDraw.h"
+#include "engine/kvSound.h"
 #include "platform/Clock.h"
+#include "platform/FailureInjection.h"
 #include "platform/InstanceLock.h"
 #include "platform/Messages.h"
 #include "platform/SystemServices.h"
@@ -45,4 +49,25 @@ void DispatchWaitingMessages() {
     while (plat::PeekMessage(&message)) {
         if (message.kind != plat::msgQuit) MainWindowProc(message.kind, message.wParam, message.lParam);
     }
+}
+
+void OpenHeadlessWindow(const char* layoutName) {
+    StartHeadless();
+    plat::ClearInjectedFailures();
+    SelectLayout(*FindLayout(layoutName));
+    fullScreen = screenLayout.fullScreen;
+    plat::CreateMainWindow(windowTitle, screenLayout.width, screenLayout.height, fullScreen == 1);
+}
+
+int StartHeadlessDisplay(const char* layoutName) {
+    OpenHeadlessWindow(layoutName);
+    return kvDraw::Screen(screenLayout.width, screenLayout.height, screenLayout.memoryKind);
+}
+
+void StopHeadlessDisplay() {
+    plat::ClearInjectedFailures();
+    kvDraw::FreeFontBlock();
+    kvSound::Release();
+    kvDraw::Release();
+    plat::DestroyMainWindow();
 }

@@ -2,6 +2,7 @@
 // clock, with scripted input.
 //
 //   voltern-sim [--layout NAME] [--script FILE] [--frames N] [--seconds S] [--lock SUFFIX]
+//               [--shot FRAME:FILE.png ...]
 //
 // --layout   one of 800x600, 640x480, 360x600 (default), 360x480,
 //            800x600-sysmem, 360x600-sysmem
@@ -10,17 +11,32 @@
 // --seconds  the wall clock's seconds, which seed the random generator (default 1000000)
 // --lock     suffix of the single-instance lock's name (default: one of this
 //            process's own, so runs never refuse each other)
+// --shot     writes the back buffer as a PNG file once frame period FRAME
+//            (1 or more) has run, before the input of that frame is posted;
+//            repeatable (up to 64 shots)
 //
 // Standard output: a line "frame F scene S" whenever the scene changes
-// (F counts frame periods, 0 at start-up). Exit status: the game's own.
+// (F counts frame periods, 0 at start-up); a line "shot F FILE" for every
+// shot written ("shot F FILE failed" when there is no back buffer yet or the
+// file cannot be written); at the end "end frame F status S" and a summary of
+// the real time the frames took to compute, measured on the real clock while
+// the game runs on the manual one:
+//   frame time median M ms, 99th percentile P ms, worst W ms over N frames
+// (each frame counted from the end of the loop pass before it to the end of
+// its own, so the input handled for it is included; "frame time: no frame ran"
+// when no scene ran a frame). Exit status: the game's own.
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 #include "engine/Frame.h"
 #include "engine/ScreenLayout.h"
+#include "engine/kvDraw.h"
 #include "platform/Clock.h"
+#include "platform/ImageFiles.h"
 #include "platform/InstanceLock.h"
 #include "platform/Messages.h"
 #include "platform/Window.h"
@@ -30,11 +46,24 @@ namespace {
 
 constexpr uint64_t framePeriodMicroseconds = 1000000 / 60 + 1;
 
+struct Shot {
+    int frame;
+    const char* path;
+};
+
+constexpr int shotCapacity = 64;
+constexpr int frameTimeCapacity = 1 << 20;
+
 SimScript script;
 int frameNumber = 0;
 int frameLimit = 600;
 int reportedScene = -1;
 bool closeRequested = false;
+Shot shots[shotCapacity];
+int shotCount = 0;
+uint64_t frameTimes[frameTimeCapacity];  // real-counter ticks per frame that ran
+int frameTimeCount = 0;
+uint64_t lastPassEnd = 0;
 
 void PostEventsOf(int frame) {
     for (int i = 0; i < script.count; ++i) {
@@ -50,7 +79,19 @@ void ReportScene() {
     std::fflush(stdout);
 }
 
+void TakeShotsOf(int frame) {
+    for (int i = 0; i < shotCount; ++i) {
+        if (shots[i].frame != frame) continue;
+        const bool written = plat::SavePng(backBuffer, shots[i].path);
+        std::printf("shot %d %s%s\n", frame, shots[i].path, written ? "" : " failed");
+        std::fflush(stdout);
+    }
+}
+
 void OnIdlePass(int frameRan) {
+    if (frameRan == 1 && lastPassEnd != 0 && frameTimeCount < frameTimeCapacity) {
+        frameTimes[frameTimeCount++] = plat::RealCounter() - lastPassEnd;
+    }
     if (frameRan == 0) {
         // The clock jumped to the next frame's due time; it runs next pass.
         if (SceneFrameFunction(currentScene) != nullptr) return;
@@ -59,12 +100,37 @@ void OnIdlePass(int frameRan) {
     }
     ++frameNumber;
     ReportScene();
+    TakeShotsOf(frameNumber);
     PostEventsOf(frameNumber);
     if (frameNumber >= frameLimit && !closeRequested) {
         closeRequested = true;
         std::fprintf(stderr, "voltern-sim: %d frames run, closing\n", frameLimit);
         plat::PostMessage(plat::msgClose, 0, 0);
     }
+    lastPassEnd = plat::RealCounter();
+}
+
+void ReportFrameTimes() {
+    if (frameTimeCount == 0) {
+        std::printf("frame time: no frame ran\n");
+        return;
+    }
+    std::sort(frameTimes, frameTimes + frameTimeCount);
+    const double msPerTick = 1000.0 / static_cast<double>(plat::RealCounterFrequency());
+    const int percentile99 = (frameTimeCount * 99 + 99) / 100 - 1;  // nearest rank
+    std::printf("frame time median %.3f ms, 99th percentile %.3f ms, worst %.3f ms over %d frames\n",
+                frameTimes[frameTimeCount / 2] * msPerTick, frameTimes[percentile99] * msPerTick,
+                frameTimes[frameTimeCount - 1] * msPerTick, frameTimeCount);
+}
+
+bool ParseShot(const char* text) {
+    const char* colon = std::strchr(text, ':');
+    if (colon == nullptr || colon[1] == '\0' || shotCount == shotCapacity) return false;
+    char* end = nullptr;
+    const long frame = std::strtol(text, &end, 10);
+    if (end != colon || frame < 1) return false;
+    shots[shotCount++] = Shot{static_cast<int>(frame), colon + 1};
+    return true;
 }
 
 bool ReadFile(const char* path, char* buffer, size_t size) {
@@ -78,7 +144,9 @@ bool ReadFile(const char* path, char* buffer, size_t size) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: voltern-sim [--layout NAME] [--script FILE] [--frames N] [--seconds S] [--lock SUFFIX]\n");
+    std::fprintf(stderr,
+                 "usage: voltern-sim [--layout NAME] [--script FILE] [--frames N] [--seconds S] [--lock SUFFIX]"
+                 " [--shot FRAME:FILE.png ...]\n");
     return 2;
 }
 
@@ -102,6 +170,8 @@ int main(int argc, char** argv) {
             seconds = std::atoll(argv[++i]);
         } else if (std::strcmp(argv[i], "--lock") == 0) {
             std::snprintf(suffix, sizeof suffix, "%s", argv[++i]);
+        } else if (std::strcmp(argv[i], "--shot") == 0) {
+            if (!ParseShot(argv[++i])) return Usage();
         } else {
             return Usage();
         }
@@ -138,5 +208,6 @@ int main(int argc, char** argv) {
     PostEventsOf(0);
     const int status = WinMain();
     std::printf("end frame %d status %d\n", frameNumber, status);
+    ReportFrameTimes();
     return status;
 }

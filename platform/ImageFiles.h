@@ -1,0 +1,18 @@
+// Image files: BMP pictures read into surfaces, and surfaces written as PNG.
+#pragma once
+
+namespace plat {
+
+struct Surface;
+
+// Reads a Windows bitmap (uncompressed or bit-field pixels of 1, 4, 8, 16,
+// 24 or 32 bits) into a new system-memory surface with the top byte of every
+// pixel 0, so black is exactly 0. The path is matched as plat::ResolvePath
+// does. nullptr for a missing file and for any file whose header does not
+// describe pixels that lie wholly inside it.
+Surface* LoadBmp(const char* path);
+
+// Writes the surface as a PNG file; false when it cannot.
+bool SavePng(const Surface* surface, const char* path);
+
+}  // namespace plat
