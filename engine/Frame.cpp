@@ -147,7 +147,12 @@ int WinMain() {
     plat::ShowMainWindow();
     std::srand(static_cast<unsigned>(plat::WallSeconds()));
     kvSystem::EnableIme(0);
-    GameStartUp();
+    if (GameStartUp() == 0) {
+        // Without a display there is nothing to play on; its box has been shown.
+        kvSystem::Shutdown();
+        plat::DestroyMainWindow();
+        return 1;
+    }
     RunMainLoop();
     return 0;
 }

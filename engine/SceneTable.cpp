@@ -1,9 +1,10 @@
 #include "engine/Frame.h"
+#include "game/StartScreen.h"
 
 // Frame function of each scene number; a number without one runs nothing.
 SceneFrame sceneTable[sceneTableSize] = {
     nullptr,  // 0: no scene
-    nullptr,  // 1
+    StartScreenScene,  // 1
     nullptr,  // 2
     nullptr,  // 3
     nullptr,  // 4

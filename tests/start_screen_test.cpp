@@ -18,7 +18,8 @@ constexpr int vkEscape = 0x1B;
 constexpr int vkReturn = 0x0D;
 constexpr int frameLimit = 40;
 
-// A key pressed and released after the start screen's n-th frame.
+// A key pressed after the start screen's n-th frame and released two frames
+// later, as a player's key is held for a moment.
 struct ScriptedKey {
     int afterFrame;
     int key;
@@ -33,9 +34,9 @@ void Observe(int frameRan) {
     if (frameRan == 1 && currentScene == 1) {
         ++startScreenFrames;
         for (int i = 0; i < scriptLength; ++i) {
-            if (script[i].afterFrame != startScreenFrames) continue;
-            plat::PostMessage(plat::msgKeyDown, static_cast<uint32_t>(script[i].key), 0);
-            plat::PostMessage(plat::msgKeyUp, static_cast<uint32_t>(script[i].key), 0);
+            const uint32_t key = static_cast<uint32_t>(script[i].key);
+            if (script[i].afterFrame == startScreenFrames) plat::PostMessage(plat::msgKeyDown, key, 0);
+            if (script[i].afterFrame + 2 == startScreenFrames) plat::PostMessage(plat::msgKeyUp, key, 0);
         }
     }
     // Ends the run once a game has started or the screen has run long enough.
@@ -93,7 +94,6 @@ TEST_P(StartScreenKeys, ChooseSteeringAndStartAGame) {
     if (c.scene == 2) {
         EXPECT_EQ(lives, 999);
         EXPECT_EQ(screenTransition.step, 26);  // no frame of the new scene has presented yet
-        EXPECT_EQ(lastKey, 0);
     }
 }
 
@@ -115,8 +115,7 @@ TEST(StartScreen, ResetKeyOnTheScreenUndoesTheMouseChoice) {
 
 TEST(SwitchSceneWithTransition, KeysReadUpForEachOfItsPresents) {
     StartHeadless();
-    SelectLayout(*FindLayout("640x480"));
-    ASSERT_EQ(kvDraw::Screen(640, 480, 1), 1);
+    ASSERT_EQ(StartHeadlessDisplay("640x480"), 1);
     currentScene = 1;
     plat::PostMessage(plat::msgKeyDown, vkReturn, 0);
     DispatchWaitingMessages();
@@ -132,7 +131,7 @@ TEST(SwitchSceneWithTransition, KeysReadUpForEachOfItsPresents) {
     EXPECT_EQ(screenTransition.step, 0);
     kvSystem::PollKey(vkReturn, &enter);
     EXPECT_EQ(enter, 1);  // held through the transition: pressed at the first poll after
-    kvDraw::Release();
+    StopHeadlessDisplay();
 }
 
 }  // namespace
