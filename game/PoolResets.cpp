@@ -4,30 +4,38 @@
 
 #include "game/Records.h"
 
+namespace {
+
+// The fields every aimed bullet record shares: a random start cell, parked,
+// pointing at `angle`, aim vector, launch point, speed and active 0.
+template <typename Record>
+void ParkAimedRecord(Record& r, int frameModulus, float angle) {
+    r.animFrame = std::rand() % frameModulus;
+    r.x = parkX;
+    r.y = parkY;
+    r.angle = angle;
+    r.dx = r.dy = r.x0 = r.y0 = 0.0f;
+    r.speed = 0.0f;
+    r.active = 0;
+}
+
+}  // namespace
+
 void ResetBulletRecords(BulletRecord* records, int count, int frameModulus) {
-    for (int i = 0; i < count; ++i) {
-        BulletRecord& r = records[i];
-        r.animFrame = std::rand() % frameModulus;
-        r.x = parkX;
-        r.y = parkY;
-        r.angle = minusThreeDegrees;
-        r.dx = r.dy = r.x0 = r.y0 = 0.0f;
-        r.speed = 0.0f;
-        r.active = 0;
-    }
+    for (int i = 0; i < count; ++i) ParkAimedRecord(records[i], frameModulus, minusThreeDegrees);
 }
 
 void ResetFanShotRecords(FanShotRecord* records, int count, int frameModulus) {
     for (int i = 0; i < count; ++i) {
-        FanShotRecord& r = records[i];
-        r.animFrame = std::rand() % frameModulus;
-        r.fireCounter = 0;
-        r.x = parkX;
-        r.y = parkY;
-        r.angle = minusThreeDegrees;
-        r.dx = r.dy = r.x0 = r.y0 = 0.0f;
-        r.speed = 0.0f;
-        r.active = 0;
+        ParkAimedRecord(records[i], frameModulus, minusThreeDegrees);
+        records[i].fireCounter = 0;
+    }
+}
+
+void ResetRingShotRecords(RingShotRecord* records, int count, int frameModulus, float angle) {
+    for (int i = 0; i < count; ++i) {
+        ParkAimedRecord(records[i], frameModulus, angle);
+        records[i].fireCounter = 0;
     }
 }
 
@@ -39,20 +47,6 @@ void ResetSmallShotRecords(SmallShotRecord* records, int count, int frameModulus
         r.x = parkX;
         r.y = parkY;
         r.vx = r.vy = 0.0f;
-        r.active = 0;
-    }
-}
-
-void ResetRingShotRecords(RingShotRecord* records, int count, int frameModulus, float angle) {
-    for (int i = 0; i < count; ++i) {
-        RingShotRecord& r = records[i];
-        r.animFrame = std::rand() % frameModulus;
-        r.fireCounter = 0;
-        r.x = parkX;
-        r.y = parkY;
-        r.angle = angle;
-        r.dx = r.dy = r.x0 = r.y0 = 0.0f;
-        r.speed = 0.0f;
         r.active = 0;
     }
 }

@@ -9,6 +9,7 @@
 #include "game/Enemies.h"
 #include "game/EnemyShots.h"
 #include "game/GameState.h"
+#include "game/PoolResets.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "stages/Bosses.h"
@@ -121,6 +122,32 @@ TEST(ResetAllPools, PutsEveryBossBackAtFullHealth) {
     EXPECT_EQ(stage3Boss.y, 2550.0f);
     EXPECT_EQ(stage3Clocks.attackClock, 0);
     EXPECT_EQ(bossBlasts[5].frame, 0);
+}
+
+TEST(PoolResets, ParkEveryRecordAndKeepOnlyWhatTheRuleKeeps) {
+    BulletRecord lines[8];
+    FanShotRecord fans[12];
+    RingShotRecord rings[6];
+    for (BulletRecord& r : lines) r = BulletRecord{9, 0, 1, 2, 0, 0, 3, 4, 5, 6, 7, 8, 0.25f, 0, 1};
+    for (FanShotRecord& r : fans) r.fireCounter = 33, r.active = 1;
+    ResetBulletRecords(lines, 8, 10);
+    ResetFanShotRecords(fans, 12, 7);
+    ResetRingShotRecords(rings, 6, 7, -0.01624962f);
+    for (const BulletRecord& r : lines) {
+        EXPECT_EQ(r.y, 2550.0f);
+        EXPECT_EQ(r.angle, -0.0523599f);
+        EXPECT_EQ(r.speed, 0.0f);
+        EXPECT_EQ(r.dx, 0.0f);
+        EXPECT_EQ(r.active, 0);
+        EXPECT_EQ(r.kickTimer, 0.25f);  // the kick timer is not the reset's
+        EXPECT_LT(r.animFrame, 10);
+    }
+    for (const FanShotRecord& r : fans) {
+        EXPECT_EQ(r.fireCounter, 0);
+        EXPECT_EQ(r.active, 0);
+        EXPECT_LT(r.animFrame, 7);
+    }
+    EXPECT_EQ(rings[5].angle, -0.01624962f);
 }
 
 TEST(ResetKey, ClearsTheContinuePromptAndStartsAFreshGame) {
