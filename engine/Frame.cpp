@@ -134,8 +134,9 @@ int EnsureSingleInstance(const char* title) {
 
 int WinMain() {
     InitShellDefaults();
-    if (EnsureSingleInstance(windowTitle) == 0) return 0;
+    // The platform starts first: the lock's listener posts through its queue.
     if (!plat::Start()) return 0;
+    if (EnsureSingleInstance(windowTitle) == 0) return 0;
     if (screenLayout.fullScreen == 0) {
         fullScreen = 0;
         windowFlags = 3;

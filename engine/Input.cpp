@@ -1,7 +1,7 @@
 #include "engine/Frame.h"
 #include "engine/ScreenTransition.h"
 #include "engine/kvSystem.h"
-#include "engine/ScreenLayout.h"
+#include "engine/kvDraw.h"
 #include "platform/Messages.h"
 #include "platform/Window.h"
 
@@ -24,7 +24,7 @@ void kvSystem::PollKey(int virtualKey, KeyState* state) {
 
 void kvSystem::ClipCursorRect(int left, int top, int right, int bottom) { plat::ClipCursor(left, top, right, bottom); }
 
-void kvSystem::ClipCursorToScreen() { kvSystem::ClipCursorRect(0, 0, screenLayout.width, screenLayout.height); }
+void kvSystem::ClipCursorToScreen() { kvSystem::ClipCursorRect(0, 0, screenWidth, screenHeight); }
 
 void kvSystem::UnclipCursor() { plat::UnclipCursor(); }
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 ScreenLayout screenLayout = screenLayouts[2];
-int playfieldLeft = 0;
-int screenDrop = 120;
+int playfieldLeft = (screenLayouts[2].width - 360) / 2;
+int screenDrop = screenLayouts[2].height - 480;
 
 void SelectLayout(const ScreenLayout& layout) {
     screenLayout = layout;

@@ -3,7 +3,7 @@
 #include "engine/Frame.h"
 #include "engine/kvSound.h"
 #include "engine/kvSystem.h"
-#include "engine/ScreenLayout.h"
+#include "engine/kvDraw.h"
 #include "game/GameState.h"
 #include "platform/Messages.h"
 #include "platform/Sequencer.h"
@@ -33,8 +33,7 @@ long MainWindowProc(int message, uint32_t wParam, uint32_t lParam) {
     case plat::msgMove:
         windowOrigin.x = SignedWord(lParam);
         windowOrigin.y = SignedWord(lParam >> 16);
-        clientRect = {windowOrigin.x, windowOrigin.y, windowOrigin.x + screenLayout.width,
-                      windowOrigin.y + screenLayout.height};
+        clientRect = {windowOrigin.x, windowOrigin.y, windowOrigin.x + screenWidth, windowOrigin.y + screenHeight};
         return 0;
     case plat::msgActivateApp:
         if (wParam != 0) {

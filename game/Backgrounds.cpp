@@ -29,32 +29,40 @@ constexpr StripSpeedBand stage3Bands[] = {
     {650.0f, 1000.0f, 650.0f}, {1000.0f, 1150.0f, 300.0f}, {1150.0f, 3.4e38f, 150.0f},
 };
 
-// Every panel is drawn, then put in place and moved; the clip discards the
-// ones off the screen.
-void ScrollStrip(PanelRecord (&strip)[panelsPerStrip], int image, float speed) {
-    const float step = speed * frameDelta;
+constexpr int maxSteps = 2;  // at a band boundary two bands apply
+
+// Every panel is drawn, then put in place and moved by each step in turn;
+// the clip discards the panels off the screen.
+void ScrollStrip(PanelRecord (&strip)[panelsPerStrip], int image, const float* steps, int stepCount) {
     for (PanelRecord& panel : strip) {
         kvDraw::Put(static_cast<int>(panel.x), static_cast<int>(panel.y), image, 0, 0, 360, 480);
         panel.x = static_cast<float>(playfieldLeft);
-        panel.y += step;
+        for (int i = 0; i < stepCount; ++i) panel.y += steps[i];
     }
+}
+
+void ScrollStripAtSpeed(PanelRecord (&strip)[panelsPerStrip], int image, float speed) {
+    const float step = speed * frameDelta;
+    ScrollStrip(strip, image, &step, 1);
 }
 
 }  // namespace
 
-void ScrollBackStrip1() { ScrollStrip(backStrip1, assetHandle[AS_BACK_BBACK1S], 130.0f); }
+void ScrollBackStrip1() { ScrollStripAtSpeed(backStrip1, assetHandle[AS_BACK_BBACK1S], 130.0f); }
 
-void ScrollBackStrip2() { ScrollStrip(backStrip2, assetHandle[AS_BACK_BBACK2S], 100.0f); }
+void ScrollBackStrip2() { ScrollStripAtSpeed(backStrip2, assetHandle[AS_BACK_BBACK2S], 100.0f); }
 
 void ScrollBackStrip3() {
-    const int image = assetHandle[AS_BACK_BBACK3S];
-    for (PanelRecord& panel : backStrip3) {
-        kvDraw::Put(static_cast<int>(panel.x), static_cast<int>(panel.y), image, 0, 0, 360, 480);
-        panel.x = static_cast<float>(playfieldLeft);
-        for (const StripSpeedBand& band : stage3Bands) {
-            if (stageProgress >= band.from && stageProgress <= band.to) panel.y += band.speed * frameDelta;
+    // The stage clock stands still while the panels move: the bands that
+    // apply are found once, and each adds its own step, in table order.
+    float steps[maxSteps];
+    int stepCount = 0;
+    for (const StripSpeedBand& band : stage3Bands) {
+        if (stageProgress >= band.from && stageProgress <= band.to && stepCount < maxSteps) {
+            steps[stepCount++] = band.speed * frameDelta;
         }
     }
+    ScrollStrip(backStrip3, assetHandle[AS_BACK_BBACK3S], steps, stepCount);
 }
 
 void ScrollLaunchBase() {

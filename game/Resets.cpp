@@ -173,7 +173,8 @@ void ResetStage() {
 }
 
 void ResetAllPools() {
-    // Each bullet family resets its own arrays here, over their real sizes.
+    // The stages' bullet families add their arrays here, each reset over its
+    // own size with the rule of its record type (PoolResets.h).
     ResetBoss(stage1Boss, stage1Clocks, 1020.0f);
     ResetBoss(stage2Boss, stage2Clocks, 1000.0f);
     ResetBoss(stage3Boss, stage3Clocks, 1000.0f);

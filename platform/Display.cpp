@@ -48,9 +48,10 @@ bool SetFullScreen(bool fullScreen) {
 
 bool ScaleToDesktop(int width, int height) {
     if (FailsNow(failDisplayScale) || renderer == nullptr) return false;
-    int outputWidth = 0;
-    int outputHeight = 0;
-    if (SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight) != 0) return false;
+    // The full-screen window takes the desktop's size, though maybe not yet.
+    int outputWidth = width;
+    int outputHeight = height;
+    DesktopSize(&outputWidth, &outputHeight);
     // A whole factor keeps every pixel the same size; a desktop smaller than
     // the back buffer shrinks it instead.
     const bool wholeFactor = outputWidth >= width && outputHeight >= height;

@@ -1,6 +1,7 @@
 #include "platform/InstanceLock.h"
 
 #include <SDL.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 namespace plat {
 namespace {
 
+constexpr int requestTimeoutMs = 500;
 char lockSuffix[64] = "";
 int listenSocket = -1;
 std::thread listener;
@@ -35,8 +37,11 @@ void Listen(int socketFd) {
     for (;;) {
         const int connection = accept(socketFd, nullptr, nullptr);
         if (connection < 0) return;  // the lock was released
+        // A client that connects and says nothing must not hold the
+        // listener, or releasing the lock would wait for it.
+        pollfd wait{connection, POLLIN, 0};
         char request = 0;
-        if (read(connection, &request, 1) == 1 && request == 'R') {
+        if (poll(&wait, 1, requestTimeoutMs) == 1 && read(connection, &request, 1) == 1 && request == 'R') {
             SDL_Event event{};
             event.type = PostedEventType();
             event.user.code = raiseRequestCode;

@@ -16,6 +16,9 @@ std::array<Message, pendingSize> pending;
 int pendingHead = 0;
 int pendingCount = 0;
 std::array<bool, 256> keyDown{};
+// Keys with two sides (Shift, Ctrl, Alt, the two Enters) share a code: the
+// code is down while either side is.
+std::array<bool, SDL_NUM_SCANCODES> scancodeDown{};
 
 struct ScancodeKey {
     SDL_Scancode scancode;
@@ -46,12 +49,14 @@ void Push(int kind, uint32_t wParam, uint32_t lParam) {
 void TranslateKey(const SDL_KeyboardEvent& key, bool down) {
     const int vk = VirtualKeyOfScancode(key.keysym.scancode);
     if (vk == 0) return;
+    // lParam carries the scancode, so the key table can tell the sides apart.
+    const uint32_t scancode = static_cast<uint32_t>(key.keysym.scancode);
     if (!down) {
-        Push(msgKeyUp, static_cast<uint32_t>(vk), 0);
+        Push(msgKeyUp, static_cast<uint32_t>(vk), scancode);
         return;
     }
     const bool system = vk == vkMenu || vk == vkF10 || (key.keysym.mod & KMOD_ALT) != 0;
-    Push(system ? msgSysKeyDown : msgKeyDown, static_cast<uint32_t>(vk), 0);
+    Push(system ? msgSysKeyDown : msgKeyDown, static_cast<uint32_t>(vk), scancode);
 }
 
 void TranslateButton(const SDL_MouseButtonEvent& button, bool down) {
@@ -103,13 +108,34 @@ void Translate(const SDL_Event& event) {
     }
 }
 
+// Another key of the same code (the other Shift, say) still held.
+bool OtherSideDown(uint32_t vk, uint32_t scancode) {
+    for (const ScancodeKey& key : namedKeys) {
+        if (static_cast<uint32_t>(key.virtualKey) == vk && static_cast<uint32_t>(key.scancode) != scancode &&
+            scancodeDown[key.scancode]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Posted key messages (scripted input) carry no scancode: the code alone counts.
+void UpdateKeyTable(uint32_t vk, uint32_t scancode, bool down) {
+    if (vk >= keyDown.size()) return;
+    if (scancode == 0 || scancode >= scancodeDown.size()) {
+        keyDown[vk] = down;
+        return;
+    }
+    scancodeDown[scancode] = down;
+    keyDown[vk] = down || OtherSideDown(vk, scancode);
+}
+
 void Pop(Message* message) {
     *message = pending[pendingHead];
     pendingHead = (pendingHead + 1) % pendingSize;
     --pendingCount;
-    const uint32_t vk = message->wParam;
-    if ((message->kind == msgKeyDown || message->kind == msgSysKeyDown) && vk < keyDown.size()) keyDown[vk] = true;
-    if (message->kind == msgKeyUp && vk < keyDown.size()) keyDown[vk] = false;
+    const bool down = message->kind == msgKeyDown || message->kind == msgSysKeyDown;
+    if (down || message->kind == msgKeyUp) UpdateKeyTable(message->wParam, message->lParam, down);
 }
 
 }  // namespace
@@ -168,6 +194,7 @@ void FlushMessages() {
     pendingHead = 0;
     pendingCount = 0;
     keyDown.fill(false);
+    scancodeDown.fill(false);
 }
 
 bool IsKeyDown(int virtualKey) {

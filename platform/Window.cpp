@@ -144,7 +144,11 @@ void EnableTextInput(bool enable) {
     }
 }
 
-void ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+void ShowCursor(bool show) {
+    // Asked on every pointer move over a full screen: change only what changes.
+    if ((SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) == show) return;
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
 
 void ClipCursor(int left, int top, int right, int bottom) {
     if (mainWindow == nullptr) return;

@@ -3,8 +3,10 @@
 #include "engine/ScreenLayout.h"
 #include "engine/kvDraw.h"
 #include "engine/kvSystem.h"
+#include "game/AssetTable.h"
 #include "game/Backgrounds.h"
 #include "game/GameState.h"
+#include "platform/Surfaces.h"
 #include "tests/Headless.h"
 
 namespace {
@@ -19,6 +21,24 @@ protected:
     }
     void TearDown() override { StopHeadlessDisplay(); }
 };
+
+// The number of the playfield's right 40 columns, on the row, left black.
+int BlackColumnsAtRight(int y) {
+    int black = 0;
+    for (int x = playfieldLeft + 320; x < playfieldLeft + 360; ++x) black += plat::ReadPixel(backBuffer, x, y) == 0;
+    return black;
+}
+
+TEST_F(BackgroundsTest, FirstFrameShowsTheStripFortyPixelsLeftAndTheSecondFillsThePlayfield) {
+    LoadAssetTable();
+    const int row = screenDrop + 240;
+    kvDraw::Clear();
+    ScrollBackStrip1();
+    EXPECT_EQ(BlackColumnsAtRight(row), 40);
+    kvDraw::Clear();
+    ScrollBackStrip1();
+    EXPECT_EQ(BlackColumnsAtRight(row), 0);
+}
 
 TEST_F(BackgroundsTest, StripsComeIntoPlaceAfterTheirFirstFrameAndScrollAtTheirSpeeds) {
     ScrollBackStrip1();

@@ -6,6 +6,7 @@
 
 #include "engine/Frame.h"
 #include "engine/ScreenLayout.h"
+#include "engine/kvDraw.h"
 #include "engine/kvSystem.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
@@ -201,7 +202,8 @@ TEST_F(FrameLoopTest, InactiveFullScreenRunsNoFramesUntilReactivated) {
 
 TEST(WindowMove, OriginWordsAboveHalfAreNegative) {
     StartHeadless();
-    SelectLayout(*FindLayout("360x480"));
+    screenWidth = 360;  // as the display set-up records it
+    screenHeight = 480;
     MainWindowProc(plat::msgMove, 0, plat::PackPoint(-20, 300));
     EXPECT_EQ(windowOrigin.x, -20);
     EXPECT_EQ(windowOrigin.y, 300);
@@ -227,8 +229,12 @@ TEST(SingleInstance, SecondStartExitsAndRaisesTheFirst) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    // The raise request arrives through the queue; the listener may need a moment.
-    for (int pass = 0; pass < 2000000 && plat::RaiseRequestCount() == raises; ++pass) DispatchWaitingMessages();
+    // The raise request arrives through the queue from the lock's listener:
+    // wait for it with a bound, never a fixed sleep.
+    for (int wait = 0; wait < 100 && plat::RaiseRequestCount() == raises; ++wait) {
+        plat::WaitMessageTimeout(100);
+        DispatchWaitingMessages();
+    }
     EXPECT_EQ(plat::RaiseRequestCount(), raises + 1);
     plat::ReleaseInstanceLock();
     EXPECT_EQ(EnsureSingleInstance(windowTitle), 1);  // free again once released

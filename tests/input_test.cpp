@@ -65,6 +65,24 @@ TEST(PollKey, ReadsZeroDuringATransitionAndPressedAfter) {
     EXPECT_EQ(state, 1);
 }
 
+TEST(PollKey, ShiftStaysDownWhileEitherSideIsHeld) {
+    StartHeadless();
+    // Real key messages carry their scancode: left and right Shift here.
+    constexpr uint32_t leftShift = 225;
+    constexpr uint32_t rightShift = 229;
+    KeyState shift = 0;
+    plat::PostMessage(plat::msgKeyDown, 0x10, leftShift);
+    plat::PostMessage(plat::msgKeyDown, 0x10, rightShift);
+    plat::PostMessage(plat::msgKeyUp, 0x10, leftShift);
+    DispatchWaitingMessages();
+    kvSystem::PollKey(0x10, &shift);
+    EXPECT_EQ(shift, 1);
+    plat::PostMessage(plat::msgKeyUp, 0x10, rightShift);
+    DispatchWaitingMessages();
+    kvSystem::PollKey(0x10, &shift);
+    EXPECT_EQ(shift, 2);
+}
+
 TEST(LastKey, ClearedOnlyByTheReleaseOfTheSameKey) {
     StartHeadless();
     InitShellDefaults();
@@ -131,6 +149,13 @@ TEST(ResolvePath, FindsAFileWhateverTheCaseOfItsPath) {
     std::snprintf(asked, sizeof asked, "%s/IMAGE/BACK/Kiti02.BMP", root);
     EXPECT_FALSE(plat::ResolvePath(asked, found, sizeof found));
     EXPECT_FALSE(plat::ResolvePath(path, found, 8));  // never written past its buffer
+
+    std::remove(path);
+    std::snprintf(path, sizeof path, "%s/IMAGE/BACK", root);
+    rmdir(path);
+    std::snprintf(path, sizeof path, "%s/IMAGE", root);
+    rmdir(path);
+    rmdir(root);
 }
 
 }  // namespace

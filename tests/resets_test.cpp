@@ -126,10 +126,10 @@ TEST(ResetAllPools, PutsEveryBossBackAtFullHealth) {
 
 TEST(PoolResets, ParkEveryRecordAndKeepOnlyWhatTheRuleKeeps) {
     BulletRecord lines[8];
-    FanShotRecord fans[12];
-    RingShotRecord rings[6];
-    for (BulletRecord& r : lines) r = BulletRecord{9, 0, 1, 2, 0, 0, 3, 4, 5, 6, 7, 8, 0.25f, 0, 1};
-    for (FanShotRecord& r : fans) r.fireCounter = 33, r.active = 1;
+    FanShotRecord fans[12] = {};
+    RingShotRecord rings[6] = {};
+    for (BulletRecord& r : lines) r = BulletRecord{99, 0, 1, 2, 0, 0, 3, 4, 5, 6, 7, 8, 0.25f, 0, 1};
+    for (FanShotRecord& r : fans) r.animFrame = 99, r.fireCounter = 33, r.active = 1;
     ResetBulletRecords(lines, 8, 10);
     ResetFanShotRecords(fans, 12, 7);
     ResetRingShotRecords(rings, 6, 7, -0.01624962f);
