@@ -3,3 +3,5 @@
 BigEnemyRecord bigEnemyTable[bigEnemyCount];
 SmokeRecord smokeTable[bigEnemyCount][smokePerBigEnemy];
 FanShotRecord bigEnemyShotTable[bigEnemyCount][shotsPerBigEnemy];
+
+void MarkBigEnemyDestroyed(int slot) { bigEnemyTable[slot].destroyed = 1; }

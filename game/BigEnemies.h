@@ -29,3 +29,5 @@ constexpr int shotsPerBigEnemy = 15;  // five groups of three
 extern BigEnemyRecord bigEnemyTable[bigEnemyCount];
 extern SmokeRecord smokeTable[bigEnemyCount][smokePerBigEnemy];
 extern FanShotRecord bigEnemyShotTable[bigEnemyCount][shotsPerBigEnemy];
+
+void MarkBigEnemyDestroyed(int slot);

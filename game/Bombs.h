@@ -27,5 +27,20 @@ struct PowerUpItem {
     int picked;
 };
 
-extern BombRecord bombTable[40];  // eight groups of five
+constexpr int bombCount = 40;
+extern BombRecord bombTable[bombCount];  // eight groups of five
 extern PowerUpItem powerUpItem;
+
+void FireBombFan(int);
+void SpawnBomb(int i);
+void DrawBombs(int);
+// Moves the bombs and applies their hits on enemies, big enemies and bosses.
+void UpdateBombs(int);
+
+// The power-up item.
+void SpawnPowerUp();
+void MovePowerUp();
+// Gives the power of a picked item, or draws the item.
+void UpdatePowerUp();
+// The ship touched the item (the test is the collision pass's).
+void CollectPowerUp();

@@ -2,3 +2,5 @@
 
 EnemyRecord enemyTable[enemySlotCount];
 CoinRecord coinTable[enemySlotCount];
+
+void MarkEnemyHit(int slot) { enemyTable[slot].hit = 1; }

@@ -39,3 +39,13 @@ struct CoinRecord {
 constexpr int enemySlotCount = 21;
 extern EnemyRecord enemyTable[enemySlotCount];
 extern CoinRecord coinTable[enemySlotCount];  // coin i belongs to enemy i
+
+// Marks the slot's enemy as hit; its draw then runs the explosion.
+void MarkEnemyHit(int slot);
+
+// Coins: coin slot i belongs to enemy slot i.
+void DropCoin(int slot);
+void MoveCoin(int slot);
+void DrawCoin(int slot);
+// The ship touched the coin (the test is the collision pass's).
+void CollectCoin(int slot);

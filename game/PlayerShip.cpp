@@ -12,3 +12,10 @@ void ClearDeathDebris() {
         debris.angle = minusThreeDegrees;
     }
 }
+
+void UpdatePlayerShip() {}
+void MovePlayer() {}
+void ReadPlayerInput() {}
+void PlayerDeathStep() {}
+void DrawDeathDebris() {}
+void MoveDeathDebris() {}

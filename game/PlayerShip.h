@@ -27,3 +27,17 @@ extern DeathDebrisRecord deathDebrisTable[deathDebrisCount];
 
 // Every field 0, parked, angle -3 degrees.
 void ClearDeathDebris();
+
+// One frame of the ship, in the order the frames call them.
+// Draws the flame and the ship, follows the mouse, and runs the death
+// sequence and the respawn protection.
+void UpdatePlayerShip();
+// Velocity from the keys, the clamp to the ship's rectangle; fires through
+// ReadPlayerInput.
+void MovePlayer();
+// Polls the eleven play keys into velocity and weapon cadences.
+void ReadPlayerInput();
+// One dying frame: counts, launches the rings, takes the lives.
+void PlayerDeathStep();
+void DrawDeathDebris();
+void MoveDeathDebris();

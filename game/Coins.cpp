@@ -1,0 +1,6 @@
+#include "game/Enemies.h"
+
+void DropCoin(int) {}
+void MoveCoin(int) {}
+void DrawCoin(int) {}
+void CollectCoin(int) {}

@@ -1,0 +1,3 @@
+#include "game/Combat.h"
+
+void ResolveCombat() {}

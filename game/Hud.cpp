@@ -1,0 +1,4 @@
+#include "game/Hud.h"
+
+void DrawHud() {}
+void ContinuePrompt() {}
