@@ -1,5 +1,8 @@
 #include "game/Bombs.h"
 
+#include "engine/kvSound.h"
+#include "game/AssetTable.h"
+
 BombRecord bombTable[bombCount];
 PowerUpItem powerUpItem;
 
@@ -10,4 +13,7 @@ void UpdateBombs(int) {}
 void SpawnPowerUp() {}
 void MovePowerUp() {}
 void UpdatePowerUp() {}
-void CollectPowerUp() {}
+void CollectPowerUp() {
+    powerUpItem.picked = 1;
+    kvSound::Play(assetHandle[AS_SOUND_BOM], -1);
+}
