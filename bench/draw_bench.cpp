@@ -10,14 +10,13 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "engine/Frame.h"
+#include "bench/BenchScreen.h"
 #include "engine/ScreenLayout.h"
 #include "engine/ScreenTransition.h"
 #include "engine/kvDraw.h"
 #include "game/AssetList.h"
 #include "platform/BlitReference.h"
 #include "platform/Surfaces.h"
-#include "platform/Window.h"
 
 namespace {
 
@@ -66,13 +65,7 @@ Cell PlaceCell(const Sheet& sheet, SpriteHandle sprite) {
 bool SetUp() {
     if (ready || failed) return ready;
     failed = true;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SelectLayout(*FindLayout("800x600"));
-    fullScreen = 1;
-    if (!plat::Start() || !plat::CreateMainWindow(windowTitle, 800, 600, true)) return false;
-    if (kvDraw::Screen(800, 600, 1) != 1) return false;
-    kvDraw::SetPlayfield(playLeft, 0, playRight, 600);
+    if (!OpenBenchScreen()) return false;
     background = Load(AS_BACK_BBACK1S);
     SpriteHandle smallSprites[std::size(smallSheets)];
     SpriteHandle bigSprites[std::size(bigSheets)];

@@ -25,6 +25,7 @@ int sceneChanged = 0;
 const char* const windowTitle = "VOLTERN";
 
 IdleObserver idleObserver = nullptr;
+StartUpObserver startUpObserver = nullptr;
 
 namespace {
 
@@ -154,6 +155,7 @@ int WinMain() {
         plat::DestroyMainWindow();
         return 1;
     }
+    if (startUpObserver != nullptr) startUpObserver();
     RunMainLoop();
     return 0;
 }

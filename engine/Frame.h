@@ -49,6 +49,10 @@ void OnKeyDown(int virtualKey);
 // empty.
 using IdleObserver = void (*)(int frameRan);
 extern IdleObserver idleObserver;
+// Called once start-up has succeeded, before the main loop: the headless
+// runner starts a game in a chosen scene from here. Programs leave it empty.
+using StartUpObserver = void (*)();
+extern StartUpObserver startUpObserver;
 
 namespace kvSystem {
 int Shutdown();

@@ -1,15 +1,16 @@
 #include "engine/Frame.h"
 #include "game/StartScreen.h"
+#include "stages/StageFrame.h"
 
 // Frame function of each scene number; a number without one runs nothing.
 SceneFrame sceneTable[sceneTableSize] = {
     nullptr,  // 0: no scene
     StartScreenScene,  // 1
-    nullptr,  // 2
-    nullptr,  // 3
+    Stage1Scene,  // 2
+    Stage2Scene,  // 3
     nullptr,  // 4
     nullptr,  // 5: never a scene
-    nullptr,  // 6
+    Stage3Scene,  // 6
 };
 
 SceneFrame SceneFrameFunction(int scene) {

@@ -3,6 +3,7 @@
 //
 //   voltern-sim [--layout NAME] [--script FILE] [--frames N] [--seconds S] [--lock SUFFIX]
 //               [--shot FRAME:FILE.png ...]
+//               [--scene N [--progress P] [--lives L] [--score S] [--power] [--invincible]]
 //
 // --layout   one of 800x600, 640x480, 360x600 (default), 360x480,
 //            800x600-sysmem, 360x600-sysmem
@@ -14,6 +15,13 @@
 // --shot     writes the back buffer as a PNG file once frame period FRAME
 //            (1 or more) has run, before the input of that frame is posted;
 //            repeatable (up to 64 shots)
+// --scene    starts the game in scene N (2, 3 or 6: the stages; 4: the
+//            ending) right after start-up instead of on the start screen,
+//            after the resets a game runs before that scene
+// --progress sets stageProgress to P before the scene's first frame
+// --lives, --score  set lives and score at the same moment
+// --power    gives the ship its power at the same moment
+// --invincible      makes the ship invincible, as the start screen's 'O' does
 //
 // Standard output: a line "frame F scene S" whenever the scene changes
 // (F counts frame periods, 0 at start-up); a line "shot F FILE" for every
@@ -35,6 +43,7 @@
 #include "engine/Frame.h"
 #include "engine/ScreenLayout.h"
 #include "engine/kvDraw.h"
+#include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/ImageFiles.h"
 #include "platform/InstanceLock.h"
@@ -64,6 +73,35 @@ int shotCount = 0;
 uint64_t frameTimes[frameTimeCapacity];  // real-counter ticks per frame that ran
 int frameTimeCount = 0;
 uint64_t lastPassEnd = 0;
+
+// The game a run starts in, when it does not start on the start screen.
+struct StartState {
+    int scene;  // 0: the start screen
+    float progress;
+    int setProgress;
+    int lives;
+    int setLives;
+    int score;
+    int setScore;
+    int power;
+    int invincible;
+};
+
+StartState startState = {};
+
+void StartInScene() {
+    if (startState.scene == 0) return;
+    ResetGame();
+    ResetStage();
+    ResetAllPools();
+    if (startState.setProgress == 1) stageProgress = startState.progress;
+    if (startState.setLives == 1) lives = startState.lives;
+    if (startState.setScore == 1) score = startState.score;
+    if (startState.power == 1) powerFlag1 = powerFlag2 = 1;
+    if (startState.invincible == 1) invincible = 1;
+    currentScene = startState.scene;
+    previousScene = 0;
+}
 
 void PostEventsOf(int frame) {
     for (int i = 0; i < script.count; ++i) {
@@ -146,7 +184,8 @@ bool ReadFile(const char* path, char* buffer, size_t size) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: voltern-sim [--layout NAME] [--script FILE] [--frames N] [--seconds S] [--lock SUFFIX]"
-                 " [--shot FRAME:FILE.png ...]\n");
+                 " [--shot FRAME:FILE.png ...] [--scene N [--progress P] [--lives L] [--score S] [--power]"
+                 " [--invincible]]\n");
     return 2;
 }
 
@@ -159,6 +198,14 @@ int main(int argc, char** argv) {
     char suffix[64];
     std::snprintf(suffix, sizeof suffix, ":sim%d", static_cast<int>(getpid()));
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--power") == 0) {
+            startState.power = 1;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--invincible") == 0) {
+            startState.invincible = 1;
+            continue;
+        }
         if (i + 1 >= argc) return Usage();
         if (std::strcmp(argv[i], "--layout") == 0) {
             layoutName = argv[++i];
@@ -172,6 +219,20 @@ int main(int argc, char** argv) {
             std::snprintf(suffix, sizeof suffix, "%s", argv[++i]);
         } else if (std::strcmp(argv[i], "--shot") == 0) {
             if (!ParseShot(argv[++i])) return Usage();
+        } else if (std::strcmp(argv[i], "--scene") == 0) {
+            startState.scene = std::atoi(argv[++i]);
+            if (startState.scene != 2 && startState.scene != 3 && startState.scene != 6 && startState.scene != 4) {
+                return Usage();
+            }
+        } else if (std::strcmp(argv[i], "--progress") == 0) {
+            startState.progress = static_cast<float>(std::atof(argv[++i]));
+            startState.setProgress = 1;
+        } else if (std::strcmp(argv[i], "--lives") == 0) {
+            startState.lives = std::atoi(argv[++i]);
+            startState.setLives = 1;
+        } else if (std::strcmp(argv[i], "--score") == 0) {
+            startState.score = std::atoi(argv[++i]);
+            startState.setScore = 1;
         } else {
             return Usage();
         }
@@ -201,6 +262,7 @@ int main(int argc, char** argv) {
     InitTiming();  // restart the frame clock on the manual clock
     SelectLayout(*layout);
     idleObserver = OnIdlePass;
+    startUpObserver = StartInScene;
     if (!plat::Start()) {
         std::fprintf(stderr, "voltern-sim: the platform does not start\n");
         return 2;
@@ -208,6 +270,7 @@ int main(int argc, char** argv) {
     PostEventsOf(0);
     const int status = WinMain();
     std::printf("end frame %d status %d\n", frameNumber, status);
+    std::printf("game lives %d score %d hiScore %d progress %.1f\n", lives, score, hiScore, stageProgress);
     ReportFrameTimes();
     return status;
 }
