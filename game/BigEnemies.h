@@ -31,3 +31,16 @@ extern SmokeRecord smokeTable[bigEnemyCount][smokePerBigEnemy];
 extern FanShotRecord bigEnemyShotTable[bigEnemyCount][shotsPerBigEnemy];
 
 void MarkBigEnemyDestroyed(int slot);
+
+// side 1 enters on the left, side 2 on the right.
+void SpawnBigEnemy(int slot, int width, int height, int side);
+// turn 1 circles one way, turn 2 the other; width and height are not used.
+void MoveBigEnemy(int slot, int turn, int width, int height);
+void DrawBigEnemy(int slot, int look);
+void BigEnemyFireSchedule(int slot, int);
+void FireBigEnemyShot(int slot, int shot, int firstOfGroup);
+void MoveBigEnemyShots(int slot);
+void DrawBigEnemyShots(int slot, int look);
+void SpawnSmoke(int slot, int width, int height);
+void MoveSmoke(int slot, int width, int height);
+void DrawSmoke(int slot);

@@ -49,3 +49,14 @@ void MoveCoin(int slot);
 void DrawCoin(int slot);
 // The ship touched the coin (the test is the collision pass's).
 void CollectCoin(int slot);
+
+// Starts an enemy in a free slot (width is not used).
+void SpawnEnemy(int slot, int width, int height);
+// One step of movement pattern 0..10, then the off-screen test for an
+// enemy of that size.
+void MoveEnemy(int slot, int pattern, int width, int height);
+// The enemy in its look, or its explosion once hit.
+void DrawEnemy(int slot, int look);
+// The explosion pictures of an enemy of `kind` in explosion frame `frame`
+// around (x, y); the big enemies explode the same way.
+void DrawExplosion(int kind, int x, int y, int frame);

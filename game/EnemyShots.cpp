@@ -2,3 +2,10 @@
 
 BulletRecord aimedShotTable[enemySlotCount];
 BulletRecord burstTable[enemySlotCount][burstSize];
+
+void FireAimedShot(int) {}
+void FireBurst(int) {}
+void MoveAimedShot(int) {}
+void MoveBurst(int) {}
+void DrawAimedShot(int, int) {}
+void DrawBurst(int, int) {}

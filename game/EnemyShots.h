@@ -44,3 +44,10 @@ struct FanShotRecord {
 constexpr int burstSize = 5;
 extern BulletRecord aimedShotTable[enemySlotCount];          // shot i belongs to enemy i
 extern BulletRecord burstTable[enemySlotCount][burstSize];  // group i belongs to enemy i
+
+void FireAimedShot(int slot);
+void FireBurst(int slot);
+void MoveAimedShot(int slot);
+void MoveBurst(int slot);
+void DrawAimedShot(int slot, int look);
+void DrawBurst(int slot, int look);
