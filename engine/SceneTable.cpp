@@ -1,4 +1,5 @@
 #include "engine/Frame.h"
+#include "game/Ending.h"
 #include "game/StartScreen.h"
 #include "stages/StageFrame.h"
 
@@ -8,7 +9,7 @@ SceneFrame sceneTable[sceneTableSize] = {
     StartScreenScene,  // 1
     Stage1Scene,  // 2
     Stage2Scene,  // 3
-    nullptr,  // 4
+    EndingScene,  // 4
     nullptr,  // 5: never a scene
     Stage3Scene,  // 6
 };
