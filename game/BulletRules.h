@@ -2,6 +2,7 @@
 // fragments, which fly by the same ones).
 #pragma once
 
+#include "game/GameState.h"
 #include "game/Records.h"
 
 // The aim rule: the heading from a bullet towards a point (dx, dy) away from
@@ -9,6 +10,16 @@
 // arctan(dy / dx). The offset is added before the half turn that a target
 // to the left (dx < 0), or straight above (dx 0, dy <= 0), adds.
 float AimAngle(float dx, float dy, float offset);
+
+// The aim rule at the ship: from the record's (x, y) towards the point
+// (playerX + aim, playerY + aim), turned by `offset`. The aim vector is kept
+// in the record's dx, dy.
+template <typename Record>
+void AimAtPlayer(Record& record, float aim, float offset) {
+    record.dx = playerX + aim - record.x;
+    record.dy = playerY + aim - record.y;
+    record.angle = AimAngle(record.dx, record.dy, offset);
+}
 
 // The motion rule: one frame along `angle` at `speed` pixels per second,
 // y first, then x.
@@ -39,4 +50,21 @@ void ParkBullet(Record& record) {
     record.active = 0;
     record.x = parkX;
     record.y = parkY;
+}
+
+// The group rule, for bullets fired together that live and die together
+// (bursts, line volleys, whip chains). For each record k in order: `move`
+// is called as move(record, k) if the record is active; then, if record 0
+// (after its own move of this call) is outside the box of `margin`, record
+// k gets active 0 where it stands: no park, and no record is judged by its
+// own position. Record 0 is the slowest of its group, so it is the last one
+// on the screen. Returns whether the group was freed (record 0 out), so a
+// user can clear state of its own on the freed records.
+template <typename Record, typename Move>
+bool MoveBulletGroup(Record* group, int count, float margin, Move move) {
+    for (int k = 0; k < count; ++k) {
+        if (group[k].active != 0) move(group[k], k);
+        if (OutOfBox(group[0].x, group[0].y, margin)) group[k].active = 0;
+    }
+    return count > 0 && OutOfBox(group[0].x, group[0].y, margin);
 }
