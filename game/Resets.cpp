@@ -15,6 +15,7 @@
 #include "game/Records.h"
 #include "platform/Clock.h"
 #include "stages/Bosses.h"
+#include "stages/BulletFamilies.h"
 
 namespace {
 
@@ -173,8 +174,9 @@ void ResetStage() {
 }
 
 void ResetAllPools() {
-    // The stages' bullet families add their arrays here, each reset over its
-    // own size with the rule of its record type (PoolResets.h).
+    // Each family resets every array of its instances over its own size,
+    // with the rule of its record type (PoolResets.h).
+    ResetFamilyPools();
     ResetBoss(stage1Boss, stage1Clocks, 1020.0f);
     ResetBoss(stage2Boss, stage2Clocks, 1000.0f);
     ResetBoss(stage3Boss, stage3Clocks, 1000.0f);
