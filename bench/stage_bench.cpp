@@ -13,7 +13,10 @@
 #include "engine/ScreenLayout.h"
 #include "engine/kvSystem.h"
 #include "game/AssetTable.h"
+#include "game/BigEnemies.h"
 #include "game/Bombs.h"
+#include "game/Enemies.h"
+#include "game/EnemyShots.h"
 #include "game/GameState.h"
 #include "game/HitDebris.h"
 #include "game/PlayerShip.h"
@@ -32,9 +35,17 @@ struct FullState {
     SideBeamRecord beam[32];
     BombRecord bombs[bombCount];
     HitDebrisParticle debris[bossCount][hitDebrisRows][hitDebrisPerRow];
+    EnemyRecord enemies[enemySlotCount];
+    CoinRecord coins[enemySlotCount];
+    BulletRecord aimedShots[enemySlotCount];
+    BulletRecord bursts[enemySlotCount][burstSize];
+    BigEnemyRecord bigEnemies[bigEnemyCount];
+    SmokeRecord smoke[bigEnemyCount][smokePerBigEnemy];
+    FanShotRecord bigEnemyShots[bigEnemyCount][shotsPerBigEnemy];
     float playerX;
     float playerY;
     int sideBeamFrame;
+    float stageProgress;
 };
 
 FullState fullState;
@@ -52,12 +63,12 @@ void FillPlayerShots(PlayerShotRecord* shots, int count) {
 
 // Every pool live: shots, missiles at every curl phase, the armed beam one
 // frame before a hitting frame, the bomb fan, all debris particles.
-void FillPools() {
+void FillPools(float progress) {
     ResetGame();
     ResetStage();
     ResetAllPools();
     std::srand(7);
-    stageProgress = 2000.0f;
+    stageProgress = progress;
     musicCounter = 5;  // the song has started
     powerFlag1 = powerFlag2 = 1;
     muzzleFlagA = muzzleFlagB = muzzleFlagC = 1;
@@ -86,6 +97,64 @@ void FillPools() {
             }
         }
     }
+}
+
+float RandomX(int width) { return static_cast<float>(playfieldLeft + std::rand() % (360 - width)); }
+float RandomY(int height) { return static_cast<float>(std::rand() % (480 - height)); }
+
+// Every enemy of the stage on the screen with its coin, its aimed shot and
+// its burst in flight, and the big enemies circling, smoking and firing.
+void FillEnemies() {
+    for (int slot = 0; slot < enemySlotCount; ++slot) {
+        EnemyRecord& enemy = enemyTable[slot];
+        enemy.x = RandomX(80);
+        enemy.y = RandomY(80);
+        enemy.vx = 30.0f;
+        enemy.vy = 100.0f;
+        enemy.active = 1;
+        enemy.hit = slot % 4 == 0 ? 1 : 0;  // some of them exploding
+        coinTable[slot] = CoinRecord{RandomX(30), RandomY(30), 0, 150.0f, 0, 1, slot % 2, 0, 0, 0, 0, 0, 0};
+        BulletRecord& shot = aimedShotTable[slot];
+        shot.x = RandomX(30);
+        shot.y = RandomY(30);
+        shot.angle = 1.2f;
+        shot.speed = 150.0f;
+        shot.active = 1;
+        for (int k = 0; k < burstSize; ++k) {
+            BulletRecord& bullet = burstTable[slot][k];
+            bullet.x = shot.x;
+            bullet.y = 20.0f + 10.0f * k;
+            bullet.angle = 1.4f;
+            bullet.speed = 260.0f + 20.0f * k;
+            bullet.active = 1;
+        }
+    }
+    for (int slot = 0; slot < bigEnemyCount; ++slot) {
+        BigEnemyRecord& big = bigEnemyTable[slot];
+        big.x = RandomX(80);
+        big.y = RandomY(80);
+        big.vx = big.vy = 120.0f;
+        big.angle = 1.0f;
+        big.timer = 100.0f;
+        big.hitPoints = 1000.0f;  // smoking
+        big.active = 1;
+        for (SmokeRecord& puff : smokeTable[slot]) {
+            puff.x = big.x + 20.0f;
+            puff.y = big.y + 20.0f;
+            puff.vy = -150.0f;
+            puff.active = 1;
+        }
+        for (FanShotRecord& shot : bigEnemyShotTable[slot]) {
+            shot.x = RandomX(30);
+            shot.y = RandomY(30);
+            shot.angle = 1.5f;
+            shot.speed = 220.0f;
+            shot.active = 1;
+        }
+    }
+}
+
+void KeepFullState() {
     CopyArray(fullState.shotsA, shotPoolA);
     CopyArray(fullState.shotsB, shotPoolB);
     CopyArray(fullState.shotsC, shotPoolC);
@@ -96,6 +165,14 @@ void FillPools() {
     fullState.playerX = playerX;
     fullState.playerY = playerY;
     fullState.sideBeamFrame = sideBeamFrame;
+    CopyArray(fullState.enemies, enemyTable);
+    CopyArray(fullState.coins, coinTable);
+    CopyArray(fullState.aimedShots, aimedShotTable);
+    CopyArray(fullState.bursts, burstTable);
+    CopyArray(fullState.bigEnemies, bigEnemyTable);
+    CopyArray(fullState.smoke, smokeTable);
+    CopyArray(fullState.bigEnemyShots, bigEnemyShotTable);
+    fullState.stageProgress = stageProgress;
 }
 
 void RestorePools() {
@@ -109,7 +186,14 @@ void RestorePools() {
     playerX = fullState.playerX;
     playerY = fullState.playerY;
     sideBeamFrame = fullState.sideBeamFrame;
-    stageProgress = 2000.0f;
+    CopyArray(enemyTable, fullState.enemies);
+    CopyArray(coinTable, fullState.coins);
+    CopyArray(aimedShotTable, fullState.aimedShots);
+    CopyArray(burstTable, fullState.bursts);
+    CopyArray(bigEnemyTable, fullState.bigEnemies);
+    CopyArray(smokeTable, fullState.smoke);
+    CopyArray(bigEnemyShotTable, fullState.bigEnemyShots);
+    stageProgress = fullState.stageProgress;
     powerFlag1 = powerFlag2 = 1;
     muzzleFlagA = muzzleFlagB = muzzleFlagC = 1;
 }
@@ -125,22 +209,42 @@ bool SetUpStage() {
     return state == 1;
 }
 
+void RunFrames(benchmark::State& state, void (*scene)()) {
+    frameDelta = 0.016f;
+    sceneChanged = 0;
+    invincible = 1;  // a hit would start the death sequence and change the load
+    for (auto _ : state) {
+        state.PauseTiming();
+        RestorePools();
+        state.ResumeTiming();
+        scene();
+    }
+}
+
 void Stage1FullPools(benchmark::State& state) {
     if (!SetUpStage()) {
         state.SkipWithError("no display");
         return;
     }
-    FillPools();
-    frameDelta = 0.016f;
-    sceneChanged = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        RestorePools();
-        state.ResumeTiming();
-        Stage1Scene();
+    FillPools(2000.0f);
+    KeepFullState();
+    RunFrames(state, Stage1Scene);
+}
+
+// Stage 2 before its boss, in the thick of its waves: every enemy, coin,
+// enemy shot and big enemy live, over the full player pools.
+void Stage2FullEnemies(benchmark::State& state) {
+    if (!SetUpStage()) {
+        state.SkipWithError("no display");
+        return;
     }
+    FillPools(300.0f);
+    FillEnemies();
+    KeepFullState();
+    RunFrames(state, Stage2Scene);
 }
 
 }  // namespace
 
 BENCHMARK(Stage1FullPools)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Stage2FullEnemies)->Unit(benchmark::kMicrosecond);

@@ -7,13 +7,11 @@ struct ProgressWindow {
     float to;
 };
 
-struct SlotRange {
-    int first;  // enemy slots first..last, both included
-    int last;
-};
+struct EnemyLane;
+struct WaveRow;
+struct ShotLane;
 
 constexpr int maxPowerUpWindows = 5;
-constexpr int maxSlotRanges = 2;
 
 struct StageConfig {
     int scene;
@@ -27,19 +25,30 @@ struct StageConfig {
     int bigEnemySlotCount;
     int bigEnemyLook;
     ProgressWindow bigEnemyWindow;  // open
-    ProgressWindow bossWindow;      // open
+    float bossSectionFrom;          // the boss section runs once stageProgress is above this
     int boss;                       // boss number (HitDebris.h)
     float attackGate;               // the attack clock runs while 0 < HP < gate
     int attackWrap;                 // the attack clock returns to 0 after this value
     float forcedKillFrom;           // from here the boss is destroyed at once
-    SlotRange drivenSlots[maxSlotRanges];  // enemy (and coin) slots the stage drives
-    int drivenRangeCount;
+    const EnemyLane* lanes;  // the enemy (and coin) slots the stage drives
+    int laneCount;
+    const WaveRow* waves;
+    int waveCount;
+    const ShotLane* burstLanes;
+    int burstLaneCount;
     float movePlayerFrom;  // MovePlayer runs once stageProgress reaches this
     int shipBeforeCoins;   // 1: the ship is drawn before the coins
     int startsMusic;
 };
 
+struct BossClocks;
+
 extern const StageConfig stageConfigs[3];
+
+// The stage whose frame function runs in `scene`, or nullptr.
+const StageConfig* StageOfScene(int scene);
+// The clocks of a boss number.
+BossClocks& StageBossClocks(int boss);
 
 // One frame of a stage.
 void RunStageFrame(const StageConfig& stage);

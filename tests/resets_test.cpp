@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/Frame.h"
@@ -166,6 +167,30 @@ TEST(ResetKey, ClearsTheContinuePromptAndStartsAFreshGame) {
     EXPECT_EQ(score, 0);
     EXPECT_EQ(currentScene, 1);
     EXPECT_EQ(previousScene, 0);
+}
+
+
+// ResetStage's random draws come in a fixed order: enemy kinds, aimed-shot
+// cells, burst cells, big-enemy kinds, their fan-shot cells, smoke kinds,
+// then four numbers per star. Replaying the seed finds each at its place.
+TEST(ResetStage, DrawsItsRandomNumbersInStepOrder) {
+    constexpr long long seconds = 1700000123;
+    StartHeadless(seconds);
+    ResetStage();
+    std::srand(static_cast<unsigned>(seconds));
+    int draws[643];
+    for (int& draw : draws) draw = std::rand();
+    constexpr int firstBurst = enemySlotCount * 2;
+    constexpr int firstSmoke = firstBurst + enemySlotCount * burstSize + bigEnemyCount + bigEnemyCount * shotsPerBigEnemy;
+    constexpr int lastStarSpeed = firstSmoke + bigEnemyCount * smokePerBigEnemy + (starCount - 1) * 4 + 3;
+    static_assert(lastStarSpeed == 642);
+    EXPECT_EQ(enemyTable[0].kind, draws[0] % 4);
+    EXPECT_EQ(aimedShotTable[0].animFrame, draws[enemySlotCount] % 10);
+    EXPECT_EQ(burstTable[0][0].animFrame, draws[firstBurst] % 10);
+    EXPECT_EQ(bigEnemyTable[0].kind, draws[firstBurst + enemySlotCount * burstSize] % 4);
+    EXPECT_EQ(smokeTable[0][0].kind, draws[firstSmoke] % 4);
+    EXPECT_EQ(starTable[0].type, draws[firstSmoke + bigEnemyCount * smokePerBigEnemy] % 7);
+    EXPECT_EQ(starTable[starCount - 1].vy, static_cast<float>(100 + draws[lastStarSpeed] % 100));
 }
 
 }  // namespace
