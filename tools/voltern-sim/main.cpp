@@ -3,7 +3,8 @@
 //
 //   voltern-sim [--layout NAME] [--script FILE] [--frames N] [--seconds S] [--lock SUFFIX]
 //               [--shot FRAME:FILE.png ...]
-//               [--scene N [--progress P] [--lives L] [--score S] [--power] [--invincible]]
+//               [--scene N [--progress P] [--lives L] [--score S] [--power]] [--invincible]
+//               [--boss-hp H] [--launches]
 //
 // --layout   one of 800x600, 640x480, 360x600 (default), 360x480,
 //            800x600-sysmem, 360x600-sysmem
@@ -22,6 +23,12 @@
 // --lives, --score  set lives and score at the same moment
 // --power    gives the ship its power at the same moment
 // --invincible      makes the ship invincible, as the start screen's 'O' does
+//            (with --scene at once; otherwise when the start screen starts a game)
+// --boss-hp  holds the stage boss's hit points at H after every frame of a
+//            stage until the forced kill takes over, so a run without
+//            shooting still opens the attack windows (H below the gate)
+// --launches counts the launches of the bosses' bullet-family instances
+//            and prints them at the end (LaunchCheck.h gives the lines)
 //
 // Standard output: a line "frame F scene S" whenever the scene changes
 // (F counts frame periods, 0 at start-up); a line "shot F FILE" for every
@@ -43,12 +50,16 @@
 #include "engine/Frame.h"
 #include "engine/ScreenLayout.h"
 #include "engine/kvDraw.h"
+#include "game/Combat.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/ImageFiles.h"
 #include "platform/InstanceLock.h"
 #include "platform/Messages.h"
 #include "platform/Window.h"
+#include "stages/Bosses.h"
+#include "stages/StageFrame.h"
+#include "tools/voltern-sim/LaunchCheck.h"
 #include "tools/voltern-sim/SimScript.h"
 
 namespace {
@@ -88,6 +99,9 @@ struct StartState {
 };
 
 StartState startState = {};
+float heldBossHp = 0.0f;
+int holdBossHp = 0;
+int checkLaunches = 0;
 
 void StartInScene() {
     if (startState.scene == 0) return;
@@ -112,9 +126,17 @@ void PostEventsOf(int frame) {
 
 void ReportScene() {
     if (currentScene == reportedScene) return;
+    // A game started from the start screen is made invincible as 'O' does.
+    if (startState.invincible == 1 && reportedScene == 1 && currentScene == 2) invincible = 1;
     reportedScene = currentScene;
     std::printf("frame %d scene %d\n", frameNumber, currentScene);
     std::fflush(stdout);
+}
+
+void HoldBossHp() {
+    const StageConfig* stage = StageOfScene(currentScene);
+    if (holdBossHp == 0 || stage == nullptr || stageProgress >= stage->forcedKillFrom) return;
+    StageBoss(stage->boss).hp = heldBossHp;
 }
 
 void TakeShotsOf(int frame) {
@@ -137,6 +159,8 @@ void OnIdlePass(int frameRan) {
         plat::AdvanceManualClock(framePeriodMicroseconds);
     }
     ++frameNumber;
+    HoldBossHp();
+    if (checkLaunches == 1) WatchAttackClocks();
     ReportScene();
     TakeShotsOf(frameNumber);
     PostEventsOf(frameNumber);
@@ -185,7 +209,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: voltern-sim [--layout NAME] [--script FILE] [--frames N] [--seconds S] [--lock SUFFIX]"
                  " [--shot FRAME:FILE.png ...] [--scene N [--progress P] [--lives L] [--score S] [--power]"
-                 " [--invincible]]\n");
+                 "] [--invincible] [--boss-hp H] [--launches]\n");
     return 2;
 }
 
@@ -204,6 +228,10 @@ int main(int argc, char** argv) {
         }
         if (std::strcmp(argv[i], "--invincible") == 0) {
             startState.invincible = 1;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--launches") == 0) {
+            checkLaunches = 1;
             continue;
         }
         if (i + 1 >= argc) return Usage();
@@ -227,6 +255,9 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--progress") == 0) {
             startState.progress = static_cast<float>(std::atof(argv[++i]));
             startState.setProgress = 1;
+        } else if (std::strcmp(argv[i], "--boss-hp") == 0) {
+            heldBossHp = static_cast<float>(std::atof(argv[++i]));
+            holdBossHp = 1;
         } else if (std::strcmp(argv[i], "--lives") == 0) {
             startState.lives = std::atoi(argv[++i]);
             startState.setLives = 1;
@@ -263,6 +294,7 @@ int main(int argc, char** argv) {
     SelectLayout(*layout);
     idleObserver = OnIdlePass;
     startUpObserver = StartInScene;
+    if (checkLaunches == 1) StartLaunchCheck();
     if (!plat::Start()) {
         std::fprintf(stderr, "voltern-sim: the platform does not start\n");
         return 2;
@@ -272,5 +304,6 @@ int main(int argc, char** argv) {
     std::printf("end frame %d status %d\n", frameNumber, status);
     std::printf("game lives %d score %d hiScore %d progress %.1f\n", lives, score, hiScore, stageProgress);
     ReportFrameTimes();
+    if (checkLaunches == 1) ReportLaunches();
     return status;
 }
