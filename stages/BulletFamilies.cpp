@@ -2,19 +2,26 @@
 
 #include <cstdio>
 
+#include "stages/CurlStreams.h"
+#include "stages/FallingPairs.h"
+#include "stages/FallingWalls.h"
+#include "stages/FanShots.h"
 #include "stages/LineShots.h"
+#include "stages/PelletClusters.h"
+#include "stages/SpiralShots.h"
+#include "stages/WhipChains.h"
 
 LaunchObserver launchObserver = nullptr;
 
 const FamilyRoutines familyRoutines[familyCount] = {
     {"LINE", SpawnAimedLineShot, MoveAimedLineShot, DrawAimedLineShot, ResetAimedLineShots, IdentifyAimedLineShot},
-    {"FAN", nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"SPIRAL", nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"WALL", nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"PAIR", nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"PELLET", nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"WHIP", nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"CURL", nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"FAN", EmitAimedFanShot, MoveAimedFanShot, DrawAimedFanShot, ResetAimedFanShots, IdentifyAimedFanShot},
+    {"SPIRAL", EmitSpiralShot, MoveSpiralShot, DrawSpiralShot, ResetSpiralShots, IdentifySpiralShot},
+    {"WALL", EmitFallingWall, MoveFallingWall, DrawFallingWall, ResetFallingWalls, IdentifyFallingWall},
+    {"PAIR", EmitFallingPair, MoveFallingPair, DrawFallingPair, ResetFallingPairs, IdentifyFallingPair},
+    {"PELLET", SpawnPelletCluster, MovePelletCluster, DrawPelletCluster, ResetPelletClusters, IdentifyPelletCluster},
+    {"WHIP", SpawnWhipChain, MoveWhipChain, DrawWhipChain, ResetWhipChains, IdentifyWhipChain},
+    {"CURL", EmitCurlStream, MoveCurlStream, DrawCurlStream, ResetCurlStreams, IdentifyCurlStream},
 };
 
 void LaunchInstance(InstanceRef ref) {

@@ -51,3 +51,23 @@ using LaunchObserver = void (*)(InstanceRef ref);
 extern LaunchObserver launchObserver;
 // Each family's spawn reports a launch through this.
 void NoteLaunch(int family, int instance);
+
+// The fire-counter rule of the families that launch group by group (fans,
+// walls, pairs): every record's counter steps once, back to 0 when it
+// reaches the cycle; then, group by group in order, every record whose
+// counter equals its group's fire value is launched with
+// spawn(record, first record of its group). All counters of an instance
+// move together, so a group launches once per cycle of calls, and a fire
+// value at or above the cycle never launches.
+template <typename Record, typename Spawn>
+void EmitByFireCounters(Record* records, int count, int groupSize, int cycle, const int* fireValues, Spawn spawn) {
+    for (int i = 0; i < count; ++i) {
+        records[i].fireCounter += 1;
+        if (records[i].fireCounter >= cycle) records[i].fireCounter = 0;
+    }
+    for (int first = 0, group = 0; first < count; first += groupSize, ++group) {
+        for (int k = first; k < first + groupSize && k < count; ++k) {
+            if (records[k].fireCounter == fireValues[group]) spawn(k, first);
+        }
+    }
+}
