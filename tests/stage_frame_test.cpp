@@ -13,6 +13,7 @@
 #include "platform/Messages.h"
 #include "platform/Sequencer.h"
 #include "platform/Surfaces.h"
+#include "stages/Bosses.h"
 #include "stages/StageFrame.h"
 #include "tests/Headless.h"
 
@@ -222,6 +223,55 @@ TEST_F(StageFrameTest, LastLifeRaisesThePromptOnceAndNothingIsDrawnUntilY) {
     Stage2Scene();
     EXPECT_FALSE(MarkKept());
     EXPECT_GT(stageProgress, progress);
+}
+
+TEST_F(StageFrameTest, AttackClockRunsOnlyInsideTheGateAndSeesItsWrapValueOnce) {
+    stageProgress = 2000.0f;  // inside stage 1's boss section
+    for (int i = 0; i < 3; ++i) Stage1Scene();
+    EXPECT_EQ(stage1Clocks.attackClock, 0);  // 1020 hit points: at or above the gate
+
+    stage1Boss.hp = 1009.0f;
+    for (int i = 0; i < 3; ++i) Stage1Scene();
+    EXPECT_EQ(stage1Clocks.attackClock, 3);
+
+    stage1Clocks.attackClock = 4299;
+    Stage1Scene();
+    EXPECT_EQ(stage1Clocks.attackClock, 0);
+    Stage1Scene();
+    EXPECT_EQ(stage1Clocks.attackClock, 1);
+
+    stage1Boss.hp = 0.0f;  // a destroyed boss stops the clock for good
+    Stage1Scene();
+    EXPECT_EQ(stage1Clocks.attackClock, 1);
+}
+
+TEST_F(StageFrameTest, ForcedKillEndsTheStageAboutThreeAndAHalfSecondsLater) {
+    stageProgress = 9999.8f;
+    int frames = 0;
+    while (currentScene != 3 && frames < 1000) {
+        currentScene = 2;
+        Stage1Scene();
+        ++frames;
+        if (frames == 1) {
+            EXPECT_EQ(stage1Boss.hp, 0.0f);
+        }
+    }
+    EXPECT_EQ(currentScene, 3);
+    // One run of the clear in the window's first frame (0.16 of end timer at
+    // 0.016 s a frame), two in every frame after (0.32): past 70 in frame 220.
+    EXPECT_EQ(frames, 220);
+    EXPECT_EQ(stageProgress, 0.0f);
+    EXPECT_EQ(stage1Boss.hp, 1020.0f);
+}
+
+TEST_F(StageFrameTest, OneVeryLongFramePastTheBossWindowStillEndsTheStage) {
+    // A machine suspended mid-game: one frame of 300 s carries the stage
+    // clock far past where the boss section used to close.
+    stageProgress = 9000.0f;
+    frameDelta = 300.0f;
+    currentScene = 2;
+    Stage1Scene();
+    EXPECT_EQ(currentScene, 3);
 }
 
 }  // namespace
