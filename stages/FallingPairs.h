@@ -1,5 +1,8 @@
-// The falling pairs: bullets that drop from the boss in pairs and split.
+// The falling pairs: bullets that drop from the boss two at a time, one
+// from a left and one from a right muzzle, some of them splitting apart.
 #pragma once
+
+#include "stages/BulletRecords.h"
 
 // The instances, in the order of the family's table.
 enum FallingPairInstance {
@@ -7,7 +10,21 @@ enum FallingPairInstance {
     pairInstanceCount,
 };
 
+// Every instance owns ten pairs: pair g is records 2g (left) and 2g + 1
+// (right) of its slice of pairRecords, the slices in table order.
+inline constexpr int pairsPerInstance = 10;
+inline constexpr int pairRecordsPerInstance = 2 * pairsPerInstance;
+inline constexpr int pairRecordTotal = pairInstanceCount * pairRecordsPerInstance;
+extern SmallShotRecord pairRecords[pairRecordTotal];
+
+// An instance's slice of pairRecords and its size.
+SmallShotRecord* FallingPairPool(int instance);
+int FallingPairPoolSize(int instance);
+
 void EmitFallingPair(int instance);
+// Launches record i of the pair whose left record is `first`; called by
+// the emit routine only.
+void SpawnFallingPair(int instance, int i, int first);
 void MoveFallingPair(int instance);
 void DrawFallingPair(int instance);
 void ResetFallingPairs();
