@@ -1,5 +1,9 @@
-// Stage 2's pellet clusters, launched at the start of every attack cycle.
+// Stage 2's pellet clusters, launched at the start of every attack cycle:
+// small groups of pellets that fall from points under the boss while their
+// outer pellets drift apart, each group opening into a little fan.
 #pragma once
+
+#include "stages/BulletRecords.h"
 
 // The instances, in the order of the family's table.
 enum PelletClusterInstance {
@@ -7,6 +11,16 @@ enum PelletClusterInstance {
     PELLET2_09,
     pelletInstanceCount,
 };
+
+// Every instance's records, one slice per instance in table order: three
+// pairs, five triples and one quadruple.
+inline constexpr int pelletRecordTotal = 25;
+extern SmallShotRecord pelletClusterRecords[pelletRecordTotal];
+
+// An instance's slice of pelletClusterRecords (its whole group) and its
+// size; nullptr and 0 for an unknown instance.
+SmallShotRecord* PelletClusterPool(int instance);
+int PelletClusterPoolSize(int instance);
 
 void SpawnPelletCluster(int instance);
 void MovePelletCluster(int instance);
