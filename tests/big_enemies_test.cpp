@@ -16,6 +16,7 @@
 #include "platform/Surfaces.h"
 #include "platform/Voices.h"
 #include "tests/Headless.h"
+#include "tests/ScreenCells.h"
 
 namespace {
 
@@ -54,22 +55,6 @@ protected:
     }
     void TearDown() override { StopHeadlessDisplay(); }
 };
-
-// Whether the back buffer at (x, y) shows the cell of `asset`: every pixel
-// of the cell that is not the key colour is on the screen.
-bool ShowsCell(int x, int y, int asset, int left, int top, int width, int height) {
-    const plat::Surface* sheet = spriteTable[assetHandle[asset]].surface;
-    int drawn = 0;
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            const uint32_t pixel = plat::ReadPixel(sheet, left + column, top + row);
-            if (pixel == 0) continue;
-            ++drawn;
-            if (plat::ReadPixel(backBuffer, x + column, y + row) != pixel) return false;
-        }
-    }
-    return drawn > 0;
-}
 
 float Degrees(float radians) { return static_cast<float>(radians * 180.0 / 3.14159265358979); }
 

@@ -18,6 +18,7 @@
 #include "platform/Voices.h"
 #include "stages/Bosses.h"
 #include "tests/Headless.h"
+#include "tests/ScreenCells.h"
 
 namespace {
 
@@ -84,27 +85,6 @@ protected:
         return true;
     }
 };
-
-// Whether the back buffer shows the cell of `asset` drawn at (x, y): every
-// pixel of the cell that is not the key colour and falls inside the
-// playfield is on the screen, and there is at least one.
-bool ShowsCell(int x, int y, int asset, int left, int top, int width, int height) {
-    const plat::Surface* sheet = spriteTable[assetHandle[asset]].surface;
-    int drawn = 0;
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            const int sx = x + column;
-            const int sy = y + row;
-            if (sx < playfieldRect.left || sx >= playfieldRect.right) continue;
-            if (sy < playfieldRect.top || sy >= playfieldRect.bottom) continue;
-            const uint32_t pixel = plat::ReadPixel(sheet, left + column, top + row);
-            if (pixel == 0) continue;
-            ++drawn;
-            if (plat::ReadPixel(backBuffer, sx, sy) != pixel) return false;
-        }
-    }
-    return drawn > 0;
-}
 
 // ------------------------------------------------------------ movement
 

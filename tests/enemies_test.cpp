@@ -19,6 +19,7 @@
 #include "platform/Surfaces.h"
 #include "platform/Voices.h"
 #include "tests/Headless.h"
+#include "tests/ScreenCells.h"
 
 namespace {
 
@@ -296,22 +297,6 @@ protected:
         return true;
     }
 };
-
-// Whether the back buffer at (x, y) shows the cell of `asset`: every pixel
-// of the cell that is not the key colour is on the screen.
-bool ShowsCell(int x, int y, int asset, int left, int top, int width, int height) {
-    const plat::Surface* sheet = spriteTable[assetHandle[asset]].surface;
-    int drawn = 0;
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            const uint32_t pixel = plat::ReadPixel(sheet, left + column, top + row);
-            if (pixel == 0) continue;
-            ++drawn;
-            if (plat::ReadPixel(backBuffer, x + column, y + row) != pixel) return false;
-        }
-    }
-    return drawn > 0;
-}
 
 struct LookCase {
     int look;

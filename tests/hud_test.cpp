@@ -8,6 +8,7 @@
 #include "game/PlayerWeapons.h"
 #include "platform/Surfaces.h"
 #include "tests/Headless.h"
+#include "tests/ScreenCells.h"
 
 namespace {
 
@@ -22,22 +23,6 @@ protected:
     }
     void TearDown() override { StopHeadlessDisplay(); }
 };
-
-// Whether the back buffer at (x, y) shows the cell of `asset`: every pixel
-// of the cell that is not the key colour is on the screen.
-bool ShowsCell(int x, int y, int asset, int left, int top, int width, int height) {
-    const plat::Surface* sheet = spriteTable[assetHandle[asset]].surface;
-    int drawn = 0;
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            const uint32_t pixel = plat::ReadPixel(sheet, left + column, top + row);
-            if (pixel == 0) continue;
-            ++drawn;
-            if (plat::ReadPixel(backBuffer, x + column, y + row) != pixel) return false;
-        }
-    }
-    return drawn > 0;
-}
 
 bool ShowsSmallDigit(int x, int digit) { return ShowsCell(x, 6, AS_MYMY, 7 * digit + 8, 70, 7, 10); }
 bool ShowsLargeDigit(int x, int digit) { return ShowsCell(x, 0, AS_SUJI09_2, 20 * digit, 0, 20, 25); }
