@@ -1,7 +1,17 @@
 #include "engine/kvDraw.h"
 #include "platform/Surfaces.h"
 
+int outsideSourceBlits = 0;
+
 namespace {
+
+void CountOutsideSource(SpriteHandle sprite, int left, int top, int right, int bottom) {
+    if (sprite < 0 || sprite >= spriteSlotCount || spriteTable[sprite].surface == nullptr) return;
+    const SpriteSlot& slot = spriteTable[sprite];
+    if (left < 0 || top < 0 || right > slot.width || bottom > slot.height || right <= left || bottom <= top) {
+        ++outsideSourceBlits;
+    }
+}
 
 plat::Surface* SpriteSurface(SpriteHandle sprite) {
     if (sprite < 0 || sprite >= spriteSlotCount) return nullptr;
@@ -11,6 +21,7 @@ plat::Surface* SpriteSurface(SpriteHandle sprite) {
 // Clips the cell to the playfield, shifting the source with the cut edge,
 // and copies what is left to the back buffer.
 void PutClipped(int x, int y, SpriteHandle sprite, int left, int top, int right, int bottom, bool keyed) {
+    CountOutsideSource(sprite, left, top, right, bottom);
     if (x - left + right > playfieldRect.right) right = playfieldRect.right - x + left;
     if (y - top + bottom > playfieldRect.bottom) bottom = playfieldRect.bottom - y + top;
     if (x < playfieldRect.left) {

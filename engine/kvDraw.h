@@ -50,6 +50,9 @@ extern SpriteSlot spriteTable[spriteSlotCount];
 extern plat::Surface* backBuffer;  // what every drawing operation draws into
 extern FontBlock* fontBlock;       // allocated by kvDraw::Screen, freed by kvDraw::FreeFontBlock
 extern int fontMissingShown;       // 1 once the box for missing fonts has been shown
+// Blits asked for a source rectangle that does not lie inside their sprite:
+// such a blit draws nothing. The end-to-end runs require none.
+extern int outsideSourceBlits;
 
 // The surfaces' pixel value of a colour.
 uint32_t PixelOfColorRef(ColorRef rgb);

@@ -31,7 +31,9 @@
 //            and prints them at the end (LaunchCheck.h gives the lines)
 //
 // Standard output: a line "frame F scene S" whenever the scene changes
-// (F counts frame periods, 0 at start-up); a line "shot F FILE" for every
+// (F counts frame periods, 0 at start-up), with " active N" added when N
+// records of the core's tables and the families' pools are still active
+// right after the change; a line "shot F FILE" for every
 // shot written ("shot F FILE failed" when there is no back buffer yet or the
 // file cannot be written); at the end "end frame F status S" and a summary of
 // the real time the frames took to compute, measured on the real clock while
@@ -56,10 +58,12 @@
 #include "platform/ImageFiles.h"
 #include "platform/InstanceLock.h"
 #include "platform/Messages.h"
+#include "platform/Sequencer.h"
 #include "platform/Window.h"
 #include "stages/Bosses.h"
 #include "stages/StageFrame.h"
 #include "tools/voltern-sim/LaunchCheck.h"
+#include "tools/voltern-sim/PoolCheck.h"
 #include "tools/voltern-sim/SimScript.h"
 
 namespace {
@@ -129,8 +133,37 @@ void ReportScene() {
     // A game started from the start screen is made invincible as 'O' does.
     if (startState.invincible == 1 && reportedScene == 1 && currentScene == 2) invincible = 1;
     reportedScene = currentScene;
-    std::printf("frame %d scene %d\n", frameNumber, currentScene);
+    const int active = CountActiveRecords();
+    if (active == 0) {
+        std::printf("frame %d scene %d\n", frameNumber, currentScene);
+    } else {
+        std::printf("frame %d scene %d active %d\n", frameNumber, currentScene, active);
+    }
     std::fflush(stdout);
+}
+
+char musicSummary[4096];
+
+// The songs started and stopped in the frame just run, from the sequencer's
+// command log.
+void NoteMusic() {
+    for (int i = 0; i < plat::SequencerLogCount(); ++i) {
+        const char* command = plat::SequencerLogEntry(i);
+        char note[128] = "";
+        if (std::strncmp(command, "open ", 5) == 0) {
+            const char* name = std::strrchr(command, '/');
+            const char* end = name != nullptr ? std::strchr(name, '"') : nullptr;
+            if (name != nullptr && end != nullptr) {
+                std::snprintf(note, sizeof note, " open %.*s@%d", static_cast<int>(end - name - 1), name + 1,
+                              frameNumber);
+            }
+        } else if (std::strcmp(command, "stop midi") == 0) {
+            std::snprintf(note, sizeof note, " stop@%d", frameNumber);
+        }
+        const size_t used = std::strlen(musicSummary);
+        std::snprintf(musicSummary + used, sizeof musicSummary - used, "%s", note);
+    }
+    plat::ClearSequencerLog();
 }
 
 void HoldBossHp() {
@@ -159,6 +192,7 @@ void OnIdlePass(int frameRan) {
         plat::AdvanceManualClock(framePeriodMicroseconds);
     }
     ++frameNumber;
+    NoteMusic();
     HoldBossHp();
     if (checkLaunches == 1) WatchAttackClocks();
     ReportScene();
@@ -303,6 +337,8 @@ int main(int argc, char** argv) {
     const int status = WinMain();
     std::printf("end frame %d status %d\n", frameNumber, status);
     std::printf("game lives %d score %d hiScore %d progress %.1f\n", lives, score, hiScore, stageProgress);
+    std::printf("music:%s end\n", musicSummary);
+    std::printf("blits outside their sprite %d\n", outsideSourceBlits);
     ReportFrameTimes();
     if (checkLaunches == 1) ReportLaunches();
     return status;
