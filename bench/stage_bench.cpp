@@ -14,6 +14,7 @@
 #include "engine/kvSystem.h"
 #include "game/AssetTable.h"
 #include "game/BigEnemies.h"
+#include "game/Combat.h"
 #include "game/Bombs.h"
 #include "game/Enemies.h"
 #include "game/EnemyShots.h"
@@ -22,7 +23,16 @@
 #include "game/PlayerShip.h"
 #include "game/PlayerWeapons.h"
 #include "game/Trig.h"
+#include "stages/Bosses.h"
+#include "stages/CurlStreams.h"
+#include "stages/FallingPairs.h"
+#include "stages/FallingWalls.h"
+#include "stages/FanShots.h"
+#include "stages/LineShots.h"
+#include "stages/PelletClusters.h"
+#include "stages/SpiralShots.h"
 #include "stages/StageFrame.h"
+#include "stages/WhipChains.h"
 
 namespace {
 
@@ -42,6 +52,17 @@ struct FullState {
     BigEnemyRecord bigEnemies[bigEnemyCount];
     SmokeRecord smoke[bigEnemyCount][smokePerBigEnemy];
     FanShotRecord bigEnemyShots[bigEnemyCount][shotsPerBigEnemy];
+    BulletRecord lines[lineRecordTotal];
+    FanShotRecord fans[fanRecordTotal];
+    RingShotRecord rings[ringRecordTotal];
+    FanShotRecord spirals[spiralRecordTotal];
+    SmallShotRecord walls[wallRecordTotal];
+    SmallShotRecord pairs[pairRecordTotal];
+    SmallShotRecord pellets[pelletRecordTotal];
+    ChainSegmentRecord whips[whipRecordTotal];
+    MissileRecord curls[curlRecordTotal];
+    BossState bosses[3];
+    BossClocks clocks[3];
     float playerX;
     float playerY;
     int sideBeamFrame;
@@ -154,6 +175,36 @@ void FillEnemies() {
     }
 }
 
+// Every record of every family instance in flight somewhere on the screen.
+template <typename Record, int N>
+void Scatter(Record (&records)[N]) {
+    for (Record& record : records) {
+        record.x = RandomX(30);
+        record.y = RandomY(30);
+        record.active = 1;
+    }
+}
+
+void FillFamilies(int boss) {
+    Scatter(lineShotRecords);
+    Scatter(fanShotRecords);
+    Scatter(ringShotRecords);
+    Scatter(spiralShotRecords);
+    Scatter(wallRecords);
+    Scatter(pairRecords);
+    Scatter(pelletClusterRecords);
+    Scatter(whipChainRecords);
+    Scatter(curlStreamRecords);
+    // The boss holds at the top, damaged below its attack gate, its attack
+    // clock in the middle of its cycle.
+    BossState& state = StageBoss(boss);
+    state.x = static_cast<float>(playfieldLeft - 40);
+    state.y = 0.0f;
+    state.scriptTimer = 150.0f;
+    state.hp = 400.0f;
+    StageBossClocks(boss).attackClock = boss == 2 ? 1600 : 250;
+}
+
 void KeepFullState() {
     CopyArray(fullState.shotsA, shotPoolA);
     CopyArray(fullState.shotsB, shotPoolB);
@@ -173,6 +224,19 @@ void KeepFullState() {
     CopyArray(fullState.smoke, smokeTable);
     CopyArray(fullState.bigEnemyShots, bigEnemyShotTable);
     fullState.stageProgress = stageProgress;
+    CopyArray(fullState.lines, lineShotRecords);
+    CopyArray(fullState.fans, fanShotRecords);
+    CopyArray(fullState.rings, ringShotRecords);
+    CopyArray(fullState.spirals, spiralShotRecords);
+    CopyArray(fullState.walls, wallRecords);
+    CopyArray(fullState.pairs, pairRecords);
+    CopyArray(fullState.pellets, pelletClusterRecords);
+    CopyArray(fullState.whips, whipChainRecords);
+    CopyArray(fullState.curls, curlStreamRecords);
+    for (int boss = 0; boss < 3; ++boss) {
+        fullState.bosses[boss] = StageBoss(boss);
+        fullState.clocks[boss] = StageBossClocks(boss);
+    }
 }
 
 void RestorePools() {
@@ -194,6 +258,19 @@ void RestorePools() {
     CopyArray(smokeTable, fullState.smoke);
     CopyArray(bigEnemyShotTable, fullState.bigEnemyShots);
     stageProgress = fullState.stageProgress;
+    CopyArray(lineShotRecords, fullState.lines);
+    CopyArray(fanShotRecords, fullState.fans);
+    CopyArray(ringShotRecords, fullState.rings);
+    CopyArray(spiralShotRecords, fullState.spirals);
+    CopyArray(wallRecords, fullState.walls);
+    CopyArray(pairRecords, fullState.pairs);
+    CopyArray(pelletClusterRecords, fullState.pellets);
+    CopyArray(whipChainRecords, fullState.whips);
+    CopyArray(curlStreamRecords, fullState.curls);
+    for (int boss = 0; boss < 3; ++boss) {
+        StageBoss(boss) = fullState.bosses[boss];
+        StageBossClocks(boss) = fullState.clocks[boss];
+    }
     powerFlag1 = powerFlag2 = 1;
     muzzleFlagA = muzzleFlagB = muzzleFlagC = 1;
 }
@@ -246,5 +323,34 @@ void Stage2FullEnemies(benchmark::State& state) {
 
 }  // namespace
 
+// A boss at its heaviest: every family instance full, the player's pools
+// full, the attack clock running.
+void Stage1FullBoss(benchmark::State& state) {
+    if (!SetUpStage()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    FillPools(2000.0f);
+    FillFamilies(0);
+    KeepFullState();
+    RunFrames(state, Stage1Scene);
+}
+
+// The heaviest frame of the game: stage 3's boss with every instance full,
+// its big enemies, enemies and their shots live.
+void Stage3FullBoss(benchmark::State& state) {
+    if (!SetUpStage()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    FillPools(700.0f);
+    FillEnemies();
+    FillFamilies(2);
+    KeepFullState();
+    RunFrames(state, Stage3Scene);
+}
+
 BENCHMARK(Stage1FullPools)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Stage1FullBoss)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Stage3FullBoss)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Stage2FullEnemies)->Unit(benchmark::kMicrosecond);
