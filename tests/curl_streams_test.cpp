@@ -15,6 +15,7 @@
 #include "stages/CurlStreams.h"
 #include "stages/StageFrame.h"
 #include "tests/Headless.h"
+#include "tests/ScreenCells.h"
 
 namespace {
 
@@ -372,17 +373,7 @@ protected:
 
     // The cell's visible pixels show at (x, y).
     static bool ShowsCell(int x, int y, int asset, int cell) {
-        const plat::Surface* sheet = spriteTable[assetHandle[asset]].surface;
-        int drawn = 0;
-        for (int row = 0; row < cell; ++row) {
-            for (int column = 0; column < cell; ++column) {
-                const uint32_t pixel = plat::ReadPixel(sheet, column, row);
-                if (pixel == 0) continue;
-                ++drawn;
-                if (plat::ReadPixel(backBuffer, x + column, y + row) != pixel) return false;
-            }
-        }
-        return drawn > 0;
+        return ::ShowsCell(x, y, asset, 0, 0, cell, cell);
     }
     static bool Blank(int x, int y, int size) {
         for (int row = 0; row < size; ++row) {

@@ -13,6 +13,7 @@
 #include "game/Trig.h"
 #include "platform/Surfaces.h"
 #include "tests/Headless.h"
+#include "tests/ScreenCells.h"
 
 namespace {
 
@@ -242,17 +243,7 @@ protected:
     // Whether the back buffer at (x, y) shows the cell: every pixel of the
     // cell that is not the key colour is on the screen.
     static bool ShowsCell(int x, int y, int asset, int left, int width, int height) {
-        const plat::Surface* sheet = spriteTable[assetHandle[asset]].surface;
-        int drawn = 0;
-        for (int row = 0; row < height; ++row) {
-            for (int column = 0; column < width; ++column) {
-                const uint32_t pixel = plat::ReadPixel(sheet, left + column, row);
-                if (pixel == 0) continue;
-                ++drawn;
-                if (plat::ReadPixel(backBuffer, x + column, y + row) != pixel) return false;
-            }
-        }
-        return drawn > 0;
+        return ::ShowsCell(x, y, asset, left, 0, width, height);
     }
 
     static bool Blank(int x, int y, int width, int height) {

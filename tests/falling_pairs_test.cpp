@@ -15,6 +15,7 @@
 #include "stages/BulletFamilies.h"
 #include "stages/FallingPairs.h"
 #include "tests/Headless.h"
+#include "tests/ScreenCells.h"
 
 namespace {
 
@@ -390,17 +391,7 @@ protected:
     // Whether the back buffer shows the sheet's cell (left, 0, left + size,
     // size) at (x, y), over the cell's non-transparent pixels.
     static bool ShowsCell(int x, int y, int asset, int left, int size) {
-        const plat::Surface* sheet = spriteTable[assetHandle[asset]].surface;
-        int drawn = 0;
-        for (int row = 0; row < size; ++row) {
-            for (int column = 0; column < size; ++column) {
-                const uint32_t pixel = plat::ReadPixel(sheet, left + column, row);
-                if (pixel == 0) continue;
-                ++drawn;
-                if (plat::ReadPixel(backBuffer, x + column, y + row) != pixel) return false;
-            }
-        }
-        return drawn > 0;
+        return ::ShowsCell(x, y, asset, left, 0, size, size);
     }
 };
 

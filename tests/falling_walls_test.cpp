@@ -17,6 +17,7 @@
 #include "stages/BulletFamilies.h"
 #include "stages/FallingWalls.h"
 #include "tests/Headless.h"
+#include "tests/ScreenCells.h"
 
 namespace {
 
@@ -516,17 +517,7 @@ protected:
 
     // The sheet's cell (left, 0) of size w x h shows at (x, y).
     static bool ShowsCell(int x, int y, int asset, int left, int w, int h) {
-        const plat::Surface* sheet = spriteTable[assetHandle[asset]].surface;
-        int drawn = 0;
-        for (int row = 0; row < h; ++row) {
-            for (int column = 0; column < w; ++column) {
-                const uint32_t pixel = plat::ReadPixel(sheet, left + column, row);
-                if (pixel == 0) continue;
-                ++drawn;
-                if (plat::ReadPixel(backBuffer, x + column, y + row) != pixel) return false;
-            }
-        }
-        return drawn > 0;
+        return ::ShowsCell(x, y, asset, left, 0, w, h);
     }
 };
 

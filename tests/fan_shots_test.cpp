@@ -17,6 +17,7 @@
 #include "stages/FanShots.h"
 #include "stages/StageFrame.h"
 #include "tests/Headless.h"
+#include "tests/ScreenCells.h"
 
 namespace {
 
@@ -492,17 +493,7 @@ protected:
 
     // The cell of `asset` at (cellLeft, 0), size x size, shown at (x, y).
     static bool ShowsCell(int x, int y, int asset, int cellLeft, int size) {
-        const plat::Surface* sheet = spriteTable[assetHandle[asset]].surface;
-        int drawn = 0;
-        for (int row = 0; row < size; ++row) {
-            for (int column = 0; column < size; ++column) {
-                const uint32_t pixel = plat::ReadPixel(sheet, cellLeft + column, row);
-                if (pixel == 0) continue;
-                ++drawn;
-                if (plat::ReadPixel(backBuffer, x + column, y + row) != pixel) return false;
-            }
-        }
-        return drawn > 0;
+        return ::ShowsCell(x, y, asset, cellLeft, 0, size, size);
     }
 };
 

@@ -17,6 +17,7 @@
 #include "stages/BulletFamilies.h"
 #include "stages/LineShots.h"
 #include "tests/Headless.h"
+#include "tests/ScreenCells.h"
 
 namespace {
 
@@ -428,17 +429,7 @@ protected:
     void TearDown() override { StopHeadlessDisplay(); }
 
     static bool ShowsCell(int x, int y, int asset) {
-        const plat::Surface* sheet = spriteTable[assetHandle[asset]].surface;
-        int drawn = 0;
-        for (int row = 0; row < 30; ++row) {
-            for (int column = 0; column < 30; ++column) {
-                const uint32_t pixel = plat::ReadPixel(sheet, column, row);
-                if (pixel == 0) continue;
-                ++drawn;
-                if (plat::ReadPixel(backBuffer, x + column, y + row) != pixel) return false;
-            }
-        }
-        return drawn > 0;
+        return ::ShowsCell(x, y, asset, 0, 0, 30, 30);
     }
 };
 

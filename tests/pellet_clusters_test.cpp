@@ -15,6 +15,7 @@
 #include "stages/BulletFamilies.h"
 #include "stages/PelletClusters.h"
 #include "tests/Headless.h"
+#include "tests/ScreenCells.h"
 
 namespace {
 
@@ -394,17 +395,7 @@ protected:
 
     // Whether the cell's opaque pixels stand at (x, y) of the back buffer.
     static bool ShowsCell(int x, int y, int cell) {
-        const plat::Surface* sheet = spriteTable[assetHandle[AS_VAL1]].surface;
-        int drawn = 0;
-        for (int row = 0; row < 16; ++row) {
-            for (int column = 0; column < 16; ++column) {
-                const uint32_t pixel = plat::ReadPixel(sheet, 16 * cell + column, row);
-                if (pixel == 0) continue;
-                ++drawn;
-                if (plat::ReadPixel(backBuffer, x + column, y + row) != pixel) return false;
-            }
-        }
-        return drawn > 0;
+        return ::ShowsCell(x, y, AS_VAL1, 16 * cell, 0, 16, 16);
     }
 };
 
