@@ -286,7 +286,23 @@ bool SetUpStage() {
     return state == 1;
 }
 
-void RunFrames(benchmark::State& state, void (*scene)()) {
+// One heavy moment of a stage: the pools it fills, then its frames.
+struct HeavyMoment {
+    void (*scene)();
+    float progress;
+    int enemies;       // 1: every enemy, coin, enemy shot and big enemy live
+    int familiesBoss;  // boss number whose instances are all full; -1: none
+};
+
+void RunHeavyMoment(benchmark::State& state, const HeavyMoment& moment) {
+    if (!SetUpStage()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    FillPools(moment.progress);
+    if (moment.enemies == 1) FillEnemies();
+    if (moment.familiesBoss >= 0) FillFamilies(moment.familiesBoss);
+    KeepFullState();
     frameDelta = 0.016f;
     sceneChanged = 0;
     invincible = 1;  // a hit would start the death sequence and change the load
@@ -294,61 +310,26 @@ void RunFrames(benchmark::State& state, void (*scene)()) {
         state.PauseTiming();
         RestorePools();
         state.ResumeTiming();
-        scene();
+        moment.scene();
     }
 }
 
-void Stage1FullPools(benchmark::State& state) {
-    if (!SetUpStage()) {
-        state.SkipWithError("no display");
-        return;
-    }
-    FillPools(2000.0f);
-    KeepFullState();
-    RunFrames(state, Stage1Scene);
-}
+// Stage 1 with the player's pools full and no enemy.
+void Stage1FullPools(benchmark::State& state) { RunHeavyMoment(state, {Stage1Scene, 2000.0f, 0, -1}); }
 
 // Stage 2 before its boss, in the thick of its waves: every enemy, coin,
 // enemy shot and big enemy live, over the full player pools.
-void Stage2FullEnemies(benchmark::State& state) {
-    if (!SetUpStage()) {
-        state.SkipWithError("no display");
-        return;
-    }
-    FillPools(300.0f);
-    FillEnemies();
-    KeepFullState();
-    RunFrames(state, Stage2Scene);
-}
-
-}  // namespace
+void Stage2FullEnemies(benchmark::State& state) { RunHeavyMoment(state, {Stage2Scene, 300.0f, 1, -1}); }
 
 // A boss at its heaviest: every family instance full, the player's pools
 // full, the attack clock running.
-void Stage1FullBoss(benchmark::State& state) {
-    if (!SetUpStage()) {
-        state.SkipWithError("no display");
-        return;
-    }
-    FillPools(2000.0f);
-    FillFamilies(0);
-    KeepFullState();
-    RunFrames(state, Stage1Scene);
-}
+void Stage1FullBoss(benchmark::State& state) { RunHeavyMoment(state, {Stage1Scene, 2000.0f, 0, 0}); }
 
 // The heaviest frame of the game: stage 3's boss with every instance full,
 // its big enemies, enemies and their shots live.
-void Stage3FullBoss(benchmark::State& state) {
-    if (!SetUpStage()) {
-        state.SkipWithError("no display");
-        return;
-    }
-    FillPools(700.0f);
-    FillEnemies();
-    FillFamilies(2);
-    KeepFullState();
-    RunFrames(state, Stage3Scene);
-}
+void Stage3FullBoss(benchmark::State& state) { RunHeavyMoment(state, {Stage3Scene, 700.0f, 1, 2}); }
+
+}  // namespace
 
 BENCHMARK(Stage1FullPools)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Stage1FullBoss)->Unit(benchmark::kMicrosecond);
