@@ -8,12 +8,12 @@
 #include "engine/kvSystem.h"
 #include "game/AssetTable.h"
 #include "game/BigEnemies.h"
+#include "game/BossRecords.h"
 #include "game/Combat.h"
 #include "game/Enemies.h"
 #include "game/GameState.h"
 #include "game/Records.h"
 #include "game/Trig.h"
-#include "stages/Bosses.h"
 
 BombRecord bombTable[bombCount];
 PowerUpItem powerUpItem;

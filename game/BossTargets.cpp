@@ -1,5 +1,5 @@
+#include "game/BossRecords.h"
 #include "game/Combat.h"
-#include "stages/Bosses.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "engine/kvSystem.h"
 #include "game/BigEnemies.h"
 #include "game/Bombs.h"
+#include "game/BossRecords.h"
 #include "game/Enemies.h"
 #include "game/GameState.h"
 #include "game/HitDebris.h"
 #include "game/PlayerWeapons.h"
-#include "stages/Bosses.h"
 
 namespace {
 

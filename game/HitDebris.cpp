@@ -4,9 +4,9 @@
 
 #include "engine/kvDraw.h"
 #include "game/AssetTable.h"
+#include "game/BossRecords.h"
 #include "game/Combat.h"
 #include "game/PlayerWeapons.h"
-#include "stages/Bosses.h"
 
 HitDebrisParticle hitDebrisPools[bossCount][hitDebrisRows][hitDebrisPerRow];
 

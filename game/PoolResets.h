@@ -3,9 +3,9 @@
 // its own real size.
 #pragma once
 
+#include "game/BulletRecords.h"
 #include "game/EnemyShots.h"
 #include "game/PlayerWeapons.h"
-#include "stages/BulletRecords.h"
 
 // animFrame = rand() % frameModulus, parked, -3 degrees, the rest 0 except
 // the kick timer, which keeps its value.
@@ -17,3 +17,8 @@ void ResetRingShotRecords(RingShotRecord* records, int count, int frameModulus, 
 void ResetChainSegmentRecords(ChainSegmentRecord* records, int count, int frameModulus);
 // Parked at (-500, 500), timer 0, not active.
 void ResetMissileRecords(MissileRecord* records, int count);
+
+// Every record of every bullet family's instances, each array over its own
+// size with the rule of its record type, the families in the order of their
+// table. The stages, which own the families, define it beside that table.
+void ResetFamilyPools();

@@ -5,6 +5,7 @@
 #include "game/Backgrounds.h"
 #include "game/BigEnemies.h"
 #include "game/Bombs.h"
+#include "game/BossRecords.h"
 #include "game/Enemies.h"
 #include "game/EnemyShots.h"
 #include "game/GameState.h"
@@ -14,8 +15,6 @@
 #include "game/PoolResets.h"
 #include "game/Records.h"
 #include "platform/Clock.h"
-#include "stages/Bosses.h"
-#include "stages/BulletFamilies.h"
 
 namespace {
 

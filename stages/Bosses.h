@@ -1,51 +1,8 @@
-// The stage bosses: state, clocks, fly-over silhouettes and blasts; their
-// movement scripts, their drawing and the clear sequence that ends a stage.
+// The stage bosses: their movement scripts, their drawing and the clear
+// sequence that ends a stage.
 #pragma once
 
-struct BossState {
-    float x;
-    float y;
-    float scriptTimer;
-    float hp;
-    float endTimer;
-    int hitFlag;
-};
-
-struct BossClocks {
-    int flameCell;
-    int attackClock;
-    int emitterClocks[6];  // stage 1: the spirals; stage 3: the curl streams
-};
-
-struct FlyoverSprite {
-    float x;
-    float y;
-    float speed;
-};
-
-struct BlastRecord {
-    int frame;
-    float x;
-    float y;
-};
-
-extern BossState stage1Boss;
-extern BossState stage2Boss;
-extern BossState stage3Boss;
-extern BossClocks stage1Clocks;
-extern BossClocks stage2Clocks;
-extern BossClocks stage3Clocks;
-extern FlyoverSprite stage1Flyover;
-extern FlyoverSprite stage2Flyover;
-
-constexpr int bigBlastCount = 8;
-constexpr int smallBlastCount = 6;
-extern BlastRecord bossBlasts[bigBlastCount];  // damage bands, and stage 1's clear
-extern BlastRecord stage2BigBlasts[bigBlastCount];
-extern BlastRecord stage3BigBlasts[bigBlastCount];
-extern BlastRecord stage1SmallBlasts[smallBlastCount];
-extern BlastRecord stage2SmallBlasts[smallBlastCount];
-extern BlastRecord stage3SmallBlasts[smallBlastCount];
+#include "game/BossRecords.h"
 
 // The routines below take a boss number of game/HitDebris.h: 0 stage 1's,
 // 1 stage 2's, 2 stage 3's.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/PoolResets.h"
 #include "stages/CurlStreams.h"
 #include "stages/FallingPairs.h"
 #include "stages/FallingWalls.h"

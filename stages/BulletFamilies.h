@@ -40,8 +40,6 @@ extern const FamilyRoutines familyRoutines[familyCount];
 void LaunchInstance(InstanceRef ref);
 // The instance's move, then its draw.
 void MoveAndDrawInstance(InstanceRef ref);
-// Every record of every family's instances, over each array's own size.
-void ResetFamilyPools();
 // Writes an instance's name ("LINE1-03") into `text` (at least 16 bytes).
 void NameInstance(InstanceRef ref, char* text);
 

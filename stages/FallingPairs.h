@@ -2,7 +2,7 @@
 // from a left and one from a right muzzle, some of them splitting apart.
 #pragma once
 
-#include "stages/BulletRecords.h"
+#include "game/BulletRecords.h"
 
 // The instances, in the order of the family's table.
 enum FallingPairInstance {

@@ -2,8 +2,8 @@
 // counters, spread around the aim at the ship.
 #pragma once
 
+#include "game/BulletRecords.h"
 #include "game/EnemyShots.h"
-#include "stages/BulletRecords.h"
 
 // The instances, in the order of the family's table.
 enum AimedFanShotInstance {

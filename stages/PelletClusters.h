@@ -3,7 +3,7 @@
 // outer pellets drift apart, each group opening into a little fan.
 #pragma once
 
-#include "stages/BulletRecords.h"
+#include "game/BulletRecords.h"
 
 // The instances, in the order of the family's table.
 enum PelletClusterInstance {

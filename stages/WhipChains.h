@@ -2,7 +2,7 @@
 // part of their flight.
 #pragma once
 
-#include "stages/BulletRecords.h"
+#include "game/BulletRecords.h"
 
 // The instances, in the order of the family's table.
 enum WhipChainInstance {

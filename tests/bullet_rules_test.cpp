@@ -4,10 +4,10 @@
 
 #include "engine/kvDraw.h"
 #include "engine/kvSystem.h"
+#include "game/BulletRecords.h"
 #include "game/BulletRules.h"
 #include "game/GameState.h"
 #include "game/Trig.h"
-#include "stages/BulletRecords.h"
 
 namespace {
 
