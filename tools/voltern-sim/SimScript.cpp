@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include "platform/Messages.h"
+#include "tools/voltern-sim/SimNumbers.h"
 
 namespace {
 
@@ -36,49 +37,80 @@ bool Add(SimScript* script, int frame, int kind, uint32_t wParam, uint32_t lPara
     return true;
 }
 
-bool ParseLine(char* line, SimScript* script, const char** problem) {
+// The line's problem, if any, goes to `problem` (a message without the line
+// number).
+bool ParseLine(char* line, SimScript* script, char* problem, size_t problemSize) {
     char* hash = std::strchr(line, '#');
     if (hash != nullptr) *hash = '\0';
     char* save = nullptr;
     const char* frameText = strtok_r(line, " \t\r", &save);
     if (frameText == nullptr) return true;  // blank line
-    char* end = nullptr;
-    const long frame = std::strtol(frameText, &end, 10);
-    if (*end != '\0' || frame < 0) {
-        *problem = "a frame number comes first";
+    long long frame = 0;
+    if (!ReadWholeNumber(frameText, 0, simLastFrame, &frame)) {
+        std::snprintf(problem, problemSize, "a frame number from 0 to %d comes first, not '%s'", simLastFrame,
+                      frameText);
         return false;
     }
     const char* word = strtok_r(nullptr, " \t\r", &save);
     const char* first = strtok_r(nullptr, " \t\r", &save);
     const char* second = strtok_r(nullptr, " \t\r", &save);
+    const char* third = strtok_r(nullptr, " \t\r", &save);
     if (word == nullptr) {
-        *problem = "an event follows the frame number";
+        std::snprintf(problem, problemSize, "an event follows the frame number");
         return false;
     }
-    *problem = "too many events";
     const int f = static_cast<int>(frame);
+    const char* extra = nullptr;  // the first word after the event's own
+    bool added = true;
     if (std::strcmp(word, "down") == 0 || std::strcmp(word, "up") == 0 || std::strcmp(word, "press") == 0) {
         const int key = first != nullptr ? SimKeyCode(first) : 0;
         if (key == 0) {
-            *problem = "unknown key";
+            if (first == nullptr) {
+                std::snprintf(problem, problemSize, "%s takes a key", word);
+            } else {
+                std::snprintf(problem, problemSize, "unknown key '%s'", first);
+            }
             return false;
         }
-        if (word[0] == 'u') return Add(script, f, plat::msgKeyUp, key, 0);
-        if (!Add(script, f, plat::msgKeyDown, key, 0)) return false;
-        return word[0] == 'd' || Add(script, f + 1, plat::msgKeyUp, key, 0);
-    }
-    if (std::strcmp(word, "move") == 0) {
-        if (first == nullptr || second == nullptr) {
-            *problem = "move takes x and y";
+        extra = second;
+        if (extra == nullptr) {
+            if (word[0] == 'u') {
+                added = Add(script, f, plat::msgKeyUp, key, 0);
+            } else {
+                added = Add(script, f, plat::msgKeyDown, key, 0) &&
+                        (word[0] == 'd' || Add(script, f + 1, plat::msgKeyUp, key, 0));
+            }
+        }
+    } else if (std::strcmp(word, "move") == 0) {
+        long long x = 0;
+        long long y = 0;
+        if (first == nullptr || second == nullptr || !ReadWholeNumber(first, -32768, 32767, &x) ||
+            !ReadWholeNumber(second, -32768, 32767, &y)) {
+            std::snprintf(problem, problemSize, "move takes x and y, whole numbers from -32768 to 32767");
             return false;
         }
-        return Add(script, f, plat::msgMouseMove, 0, plat::PackPoint(std::atoi(first), std::atoi(second)));
+        extra = third;
+        if (extra == nullptr) {
+            added = Add(script, f, plat::msgMouseMove, 0, plat::PackPoint(static_cast<int>(x), static_cast<int>(y)));
+        }
+    } else {
+        const ButtonWord* button = nullptr;
+        for (const ButtonWord& candidate : buttonWords) {
+            if (std::strcmp(word, candidate.word) == 0) button = &candidate;
+        }
+        if (button == nullptr) {
+            std::snprintf(problem, problemSize, "unknown event '%s'", word);
+            return false;
+        }
+        extra = first;
+        if (extra == nullptr) added = Add(script, f, button->kind, 0, 0);
     }
-    for (const ButtonWord& button : buttonWords) {
-        if (std::strcmp(word, button.word) == 0) return Add(script, f, button.kind, 0, 0);
+    if (extra != nullptr) {
+        std::snprintf(problem, problemSize, "'%s' follows the event", extra);
+        return false;
     }
-    *problem = "unknown event";
-    return false;
+    if (!added) std::snprintf(problem, problemSize, "too many events");
+    return added;
 }
 
 }  // namespace
@@ -88,13 +120,14 @@ int SimKeyCode(const char* name) {
     if (length == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'))) return name[0];
     if (length == 1 && name[0] >= 'a' && name[0] <= 'z') return name[0] - 'a' + 'A';
     if (length > 2 && name[0] == '0' && (name[1] == 'x' || name[1] == 'X')) {
-        char* end = nullptr;
-        const long code = std::strtol(name + 2, &end, 16);
-        return (*end == '\0' && code > 0 && code < 256) ? static_cast<int>(code) : 0;
+        // Hex digits only: strtol alone would also take a sign or a second "0x".
+        if (std::strspn(name + 2, "0123456789abcdefABCDEF") != length - 2) return 0;
+        const long code = std::strtol(name + 2, nullptr, 16);
+        return code > 0 && code < 256 ? static_cast<int>(code) : 0;
     }
-    if ((name[0] == 'F' || name[0] == 'f') && length >= 2 && length <= 3) {
-        const int number = std::atoi(name + 1);
-        if (number >= 1 && number <= 12) return 0x70 + number - 1;
+    long long number = 0;
+    if ((name[0] == 'F' || name[0] == 'f') && ReadWholeNumber(name + 1, 1, 12, &number)) {
+        return 0x70 + static_cast<int>(number) - 1;
     }
     for (const NamedKey& key : namedKeys) {
         if (strcasecmp(key.name, name) == 0) return key.code;
@@ -102,28 +135,34 @@ int SimKeyCode(const char* name) {
     return 0;
 }
 
-bool ParseSimScript(const char* text, SimScript* script, char* error, int errorSize) {
+bool ParseSimScript(const char* text, size_t length, SimScript* script, char* error, int errorSize) {
     script->count = 0;
     int lineNumber = 0;
-    const char* cursor = text;
-    while (*cursor != '\0') {
-        const char* newline = std::strchr(cursor, '\n');
-        const size_t length = newline != nullptr ? static_cast<size_t>(newline - cursor) : std::strlen(cursor);
+    size_t at = 0;
+    while (at < length) {
+        const char* cursor = text + at;
+        const void* newline = std::memchr(cursor, '\n', length - at);
+        const size_t lineLength =
+            newline != nullptr ? static_cast<size_t>(static_cast<const char*>(newline) - cursor) : length - at;
         char line[512];
+        char problem[160];
         ++lineNumber;
-        if (length >= sizeof line) {
+        if (lineLength >= sizeof line) {
             std::snprintf(error, static_cast<size_t>(errorSize), "line %d: too long", lineNumber);
             return false;
         }
-        std::memcpy(line, cursor, length);
-        line[length] = '\0';
-        const char* problem = nullptr;
-        if (!ParseLine(line, script, &problem)) {
+        if (std::memchr(cursor, '\0', lineLength) != nullptr) {
+            std::snprintf(error, static_cast<size_t>(errorSize), "line %d: a NUL byte", lineNumber);
+            return false;
+        }
+        std::memcpy(line, cursor, lineLength);
+        line[lineLength] = '\0';
+        if (!ParseLine(line, script, problem, sizeof problem)) {
             std::snprintf(error, static_cast<size_t>(errorSize), "line %d: %s", lineNumber, problem);
             return false;
         }
-        cursor += length;
-        if (*cursor == '\n') ++cursor;
+        at += lineLength;
+        if (at < length) ++at;  // the newline
     }
     return true;
 }

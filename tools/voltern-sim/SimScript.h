@@ -11,10 +11,19 @@
 //   <frame> ldown | lup | rdown | rup | ldouble | rdouble   mouse buttons
 //   <frame> close          the window manager asks the window to close
 //
+// Frame numbers are decimal digits, 0 to simLastFrame; x and y whole numbers,
+// -32768 to 32767 (what a mouse message carries). Nothing may follow an
+// event's own words but a comment.
+//
 // Keys: a letter or digit, ESC, ENTER, SPACE, LEFT, UP, RIGHT, DOWN, SHIFT,
 // CTRL, ALT, F1..F12, or a virtual-key code written 0xNN.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+
+// The last frame period a run can reach (--frames) and a script can name:
+// ten million, about 46 hours of play at 60 frames a second.
+constexpr int simLastFrame = 10000000;
 
 struct SimEvent {
     int frame;
@@ -30,8 +39,8 @@ struct SimScript {
     int count;
 };
 
-// Parses a script; on an error writes a message naming the line and
-// returns false.
-bool ParseSimScript(const char* text, SimScript* script, char* error, int errorSize);
+// Parses the `length` bytes of a script (a NUL byte among them is an
+// error); on an error writes a message naming the line and returns false.
+bool ParseSimScript(const char* text, size_t length, SimScript* script, char* error, int errorSize);
 // The virtual-key code of a key name, 0 when unknown.
 int SimKeyCode(const char* name);

@@ -30,6 +30,23 @@
 // --launches counts the launches of the bosses' bullet-family instances
 //            and prints them at the end (LaunchCheck.h gives the lines)
 //
+// Numbers are written plainly in decimal (no sign but '-', no exponent, no
+// hex) and must lie in the option's range:
+//   --frames N       1 to 10000000 (SimScript.h: simLastFrame, ~46 hours of play)
+//   --shot FRAME     1 to 10000000, at most 64 shots
+//   --seconds S      0 to 4294967295 (the random generator takes the seconds
+//                    as a 32-bit seed; a larger value would repeat a smaller one)
+//   --lives L        0 to 999 (the HUD's three digits; 0 raises the continue
+//                    prompt on the first frame)
+//   --score S        0 to 999999999 (the score's cap)
+//   --progress P     0 to 20000, fraction allowed (past every stage's last
+//                    bound, 11100)
+//   --boss-hp H      above 0 and at most 1020 (a living boss, at most the
+//                    hit points a boss starts with), fraction allowed
+// --progress, --lives, --score and --power need --scene. Anything else, and
+// a script that SimScript.h does not describe, is refused with a message
+// naming the option or the script's line, and exit status 2.
+//
 // Standard output: a line "frame F scene S" whenever the scene changes
 // (F counts frame periods, 0 at start-up), with " active N" added when N
 // records of the core's tables and the families' pools are still active
@@ -45,6 +62,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,6 +82,7 @@
 #include "stages/StageFrame.h"
 #include "tools/voltern-sim/LaunchCheck.h"
 #include "tools/voltern-sim/PoolCheck.h"
+#include "tools/voltern-sim/SimNumbers.h"
 #include "tools/voltern-sim/SimScript.h"
 
 namespace {
@@ -222,21 +241,37 @@ void ReportFrameTimes() {
 bool ParseShot(const char* text) {
     const char* colon = std::strchr(text, ':');
     if (colon == nullptr || colon[1] == '\0' || shotCount == shotCapacity) return false;
-    char* end = nullptr;
-    const long frame = std::strtol(text, &end, 10);
-    if (end != colon || frame < 1) return false;
+    char frameText[16];
+    const size_t digits = static_cast<size_t>(colon - text);
+    if (digits >= sizeof frameText) return false;
+    std::memcpy(frameText, text, digits);
+    frameText[digits] = '\0';
+    long long frame = 0;
+    if (!ReadWholeNumber(frameText, 1, simLastFrame, &frame)) return false;
     shots[shotCount++] = Shot{static_cast<int>(frame), colon + 1};
     return true;
 }
 
-bool ReadFile(const char* path, char* buffer, size_t size) {
+// The whole file into `buffer`; its length goes to `length`.
+bool ReadFile(const char* path, char* buffer, size_t size, size_t* length) {
     FILE* file = std::fopen(path, "rb");
     if (file == nullptr) return false;
-    const size_t length = std::fread(buffer, 1, size - 1, file);
-    const bool whole = std::feof(file) != 0;
+    *length = std::fread(buffer, 1, size, file);
+    const bool whole = *length < size && std::feof(file) != 0;
     std::fclose(file);
-    buffer[length] = '\0';
     return whole;
+}
+
+// Refuses an option's value: "voltern-sim: OPTION takes WHAT, not 'VALUE'",
+// WHAT written by `format`.
+__attribute__((format(printf, 3, 4))) int BadValue(const char* option, const char* value, const char* format, ...) {
+    char what[128];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(what, sizeof what, format, arguments);
+    va_end(arguments);
+    std::fprintf(stderr, "voltern-sim: %s takes %s, not '%s'\n", option, what, value);
+    return 2;
 }
 
 int Usage() {
@@ -255,9 +290,11 @@ int main(int argc, char** argv) {
     long long seconds = 1000000;
     char suffix[64];
     std::snprintf(suffix, sizeof suffix, ":sim%d", static_cast<int>(getpid()));
+    const char* needsScene = nullptr;  // an option that sets the state a scene starts in
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--power") == 0) {
             startState.power = 1;
+            needsScene = "--power";
             continue;
         }
         if (std::strcmp(argv[i], "--invincible") == 0) {
@@ -274,33 +311,66 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--script") == 0) {
             scriptPath = argv[++i];
         } else if (std::strcmp(argv[i], "--frames") == 0) {
-            frameLimit = std::atoi(argv[++i]);
+            long long frames = 0;
+            if (!ReadWholeNumber(argv[++i], 1, simLastFrame, &frames)) {
+                return BadValue("--frames", argv[i], "a whole number from 1 to %d", simLastFrame);
+            }
+            frameLimit = static_cast<int>(frames);
         } else if (std::strcmp(argv[i], "--seconds") == 0) {
-            seconds = std::atoll(argv[++i]);
+            if (!ReadWholeNumber(argv[++i], 0, 4294967295LL, &seconds)) {
+                return BadValue("--seconds", argv[i], "a whole number from 0 to 4294967295");
+            }
         } else if (std::strcmp(argv[i], "--lock") == 0) {
             std::snprintf(suffix, sizeof suffix, "%s", argv[++i]);
         } else if (std::strcmp(argv[i], "--shot") == 0) {
-            if (!ParseShot(argv[++i])) return Usage();
-        } else if (std::strcmp(argv[i], "--scene") == 0) {
-            startState.scene = std::atoi(argv[++i]);
-            if (startState.scene != 2 && startState.scene != 3 && startState.scene != 6 && startState.scene != 4) {
-                return Usage();
+            if (!ParseShot(argv[++i])) {
+                return BadValue("--shot", argv[i], "FRAME:FILE with FRAME from 1 to %d (%d shots at most)",
+                                simLastFrame, shotCapacity);
             }
+        } else if (std::strcmp(argv[i], "--scene") == 0) {
+            long long scene = 0;
+            if (!ReadWholeNumber(argv[++i], 2, 6, &scene) || scene == 5) {
+                return BadValue("--scene", argv[i], "2, 3 or 6 (the stages) or 4 (the ending)");
+            }
+            startState.scene = static_cast<int>(scene);
         } else if (std::strcmp(argv[i], "--progress") == 0) {
-            startState.progress = static_cast<float>(std::atof(argv[++i]));
+            double progress = 0.0;
+            if (!ReadDecimalNumber(argv[++i], 0.0, 20000.0, &progress)) {
+                return BadValue("--progress", argv[i], "a number from 0 to 20000");
+            }
+            startState.progress = static_cast<float>(progress);
             startState.setProgress = 1;
+            needsScene = "--progress";
         } else if (std::strcmp(argv[i], "--boss-hp") == 0) {
-            heldBossHp = static_cast<float>(std::atof(argv[++i]));
+            double hp = 0.0;
+            if (!ReadDecimalNumber(argv[++i], 0.0, 1020.0, &hp) || hp <= 0.0) {
+                return BadValue("--boss-hp", argv[i], "a number above 0 and at most 1020");
+            }
+            heldBossHp = static_cast<float>(hp);
             holdBossHp = 1;
         } else if (std::strcmp(argv[i], "--lives") == 0) {
-            startState.lives = std::atoi(argv[++i]);
+            long long count = 0;
+            if (!ReadWholeNumber(argv[++i], 0, 999, &count)) {
+                return BadValue("--lives", argv[i], "a whole number from 0 to 999");
+            }
+            startState.lives = static_cast<int>(count);
             startState.setLives = 1;
+            needsScene = "--lives";
         } else if (std::strcmp(argv[i], "--score") == 0) {
-            startState.score = std::atoi(argv[++i]);
+            long long points = 0;
+            if (!ReadWholeNumber(argv[++i], 0, 999999999, &points)) {
+                return BadValue("--score", argv[i], "a whole number from 0 to 999999999");
+            }
+            startState.score = static_cast<int>(points);
             startState.setScore = 1;
+            needsScene = "--score";
         } else {
             return Usage();
         }
+    }
+    if (startState.scene == 0 && needsScene != nullptr) {
+        std::fprintf(stderr, "voltern-sim: %s needs --scene\n", needsScene);
+        return 2;
     }
     const ScreenLayout* layout = FindLayout(layoutName);
     if (layout == nullptr) {
@@ -309,12 +379,13 @@ int main(int argc, char** argv) {
     }
     if (scriptPath != nullptr) {
         static char text[1 << 20];
-        char error[128];
-        if (!ReadFile(scriptPath, text, sizeof text)) {
+        size_t length = 0;
+        char error[256];
+        if (!ReadFile(scriptPath, text, sizeof text, &length)) {
             std::fprintf(stderr, "voltern-sim: cannot read %s\n", scriptPath);
             return 2;
         }
-        if (!ParseSimScript(text, &script, error, sizeof error)) {
+        if (!ParseSimScript(text, length, &script, error, sizeof error)) {
             std::fprintf(stderr, "voltern-sim: %s: %s\n", scriptPath, error);
             return 2;
         }
