@@ -78,9 +78,29 @@ __attribute__((target("avx2"))) void CopyRowsAvx2(uint32_t* to, ptrdiff_t toPitc
 }
 
 // Sixteen pixels at a time, the same way, with the masks in mask registers.
+// Most cells the game draws are at most 32 pixels wide; their rows are done
+// without an inner loop.
 __attribute__((target("avx512f"))) void CopyRowsAvx512(uint32_t* to, ptrdiff_t toPitch, const uint32_t* from,
                                                       ptrdiff_t fromPitch, int width, int height, uint32_t key) {
     const __m512i keys = _mm512_set1_epi32(static_cast<int>(key));
+    if (width <= 16) {
+        const __mmask16 lanes = static_cast<__mmask16>((1u << width) - 1u);
+        for (int row = 0; row < height; ++row, to += toPitch, from += fromPitch) {
+            const __m512i source = _mm512_maskz_loadu_epi32(lanes, from);
+            _mm512_mask_storeu_epi32(to, _mm512_mask_cmpneq_epi32_mask(lanes, source, keys), source);
+        }
+        return;
+    }
+    if (width <= 32) {
+        const __mmask16 lanes = static_cast<__mmask16>((1u << (width - 16)) - 1u);
+        for (int row = 0; row < height; ++row, to += toPitch, from += fromPitch) {
+            const __m512i left = _mm512_loadu_si512(from);
+            const __m512i right = _mm512_maskz_loadu_epi32(lanes, from + 16);
+            _mm512_mask_storeu_epi32(to, _mm512_cmpneq_epi32_mask(left, keys), left);
+            _mm512_mask_storeu_epi32(to + 16, _mm512_mask_cmpneq_epi32_mask(lanes, right, keys), right);
+        }
+        return;
+    }
     const __mmask16 inTail = static_cast<__mmask16>((1u << (width % 16)) - 1u);
     const int whole = width - width % 16;
     for (int row = 0; row < height; ++row, to += toPitch, from += fromPitch) {
