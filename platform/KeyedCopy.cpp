@@ -53,21 +53,15 @@ void CopyRowsSse2(uint32_t* to, ptrdiff_t toPitch, const uint32_t* from, ptrdiff
 __attribute__((target("avx2"))) void CopyRowsAvx2(uint32_t* to, ptrdiff_t toPitch, const uint32_t* from,
                                                   ptrdiff_t fromPitch, int width, int height, uint32_t key) {
     const __m256i keys = _mm256_set1_epi32(static_cast<int>(key));
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i inTail = _mm256_cmpgt_epi32(_mm256_set1_epi32(width % 8), lanes);
+    const __m256i all = _mm256_set1_epi32(-1);
+    const __m256i inTail =
+        _mm256_cmpgt_epi32(_mm256_set1_epi32(width % 8), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
     const int whole = width - width % 8;
     for (int row = 0; row < height; ++row, to += toPitch, from += fromPitch) {
         for (int x = 0; x < whole; x += 8) {
             const __m256i source = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
-            const __m256i keyed = _mm256_cmpeq_epi32(source, keys);
-            const unsigned keyedLanes = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(keyed)));
-            if (keyedLanes == 0xFFu) continue;
-            if (keyedLanes == 0) {
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x), source);
-            } else {
-                _mm256_maskstore_epi32(reinterpret_cast<int*>(to + x), _mm256_xor_si256(keyed, _mm256_set1_epi32(-1)),
-                                       source);
-            }
+            const __m256i drawn = _mm256_xor_si256(_mm256_cmpeq_epi32(source, keys), all);
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(to + x), drawn, source);
         }
         if (whole < width) {
             const __m256i source = _mm256_maskload_epi32(reinterpret_cast<const int*>(from + whole), inTail);
