@@ -73,7 +73,9 @@ __attribute__((target("avx2"))) void CopyRowsAvx2(uint32_t* to, ptrdiff_t toPitc
 
 // Sixteen pixels at a time, the same way, with the masks in mask registers.
 // Most cells the game draws are at most 32 pixels wide; their rows are done
-// without an inner loop.
+// without an inner loop, and a row with nothing to draw (above and below a
+// round bullet) stores nothing: even an empty masked store takes the store
+// port.
 __attribute__((target("avx512f"))) void CopyRowsAvx512(uint32_t* to, ptrdiff_t toPitch, const uint32_t* from,
                                                       ptrdiff_t fromPitch, int width, int height, uint32_t key) {
     const __m512i keys = _mm512_set1_epi32(static_cast<int>(key));
@@ -81,7 +83,8 @@ __attribute__((target("avx512f"))) void CopyRowsAvx512(uint32_t* to, ptrdiff_t t
         const __mmask16 lanes = static_cast<__mmask16>((1u << width) - 1u);
         for (int row = 0; row < height; ++row, to += toPitch, from += fromPitch) {
             const __m512i source = _mm512_maskz_loadu_epi32(lanes, from);
-            _mm512_mask_storeu_epi32(to, _mm512_mask_cmpneq_epi32_mask(lanes, source, keys), source);
+            const __mmask16 drawn = _mm512_mask_cmpneq_epi32_mask(lanes, source, keys);
+            if (drawn != 0) _mm512_mask_storeu_epi32(to, drawn, source);
         }
         return;
     }
@@ -90,8 +93,11 @@ __attribute__((target("avx512f"))) void CopyRowsAvx512(uint32_t* to, ptrdiff_t t
         for (int row = 0; row < height; ++row, to += toPitch, from += fromPitch) {
             const __m512i left = _mm512_loadu_si512(from);
             const __m512i right = _mm512_maskz_loadu_epi32(lanes, from + 16);
-            _mm512_mask_storeu_epi32(to, _mm512_cmpneq_epi32_mask(left, keys), left);
-            _mm512_mask_storeu_epi32(to + 16, _mm512_mask_cmpneq_epi32_mask(lanes, right, keys), right);
+            const __mmask16 drawnLeft = _mm512_cmpneq_epi32_mask(left, keys);
+            const __mmask16 drawnRight = _mm512_mask_cmpneq_epi32_mask(lanes, right, keys);
+            if ((drawnLeft | drawnRight) == 0) continue;
+            _mm512_mask_storeu_epi32(to, drawnLeft, left);
+            _mm512_mask_storeu_epi32(to + 16, drawnRight, right);
         }
         return;
     }
