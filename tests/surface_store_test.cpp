@@ -61,8 +61,8 @@ TEST_F(SurfaceStoreRestoreTest, ARestoreReadsEveryImageBackIntoItsOwnMemory) {
     const uint32_t* pixels[4];
     for (int i = 0; i < 4; ++i) {
         const std::string name = "STORE" + std::to_string(i) + ".BMP";
-        handles[i] =
-            kvDraw::LoadObject(WriteTestBmp(name.c_str(), BmpPicture{sides[i][0], sides[i][1], 24, Shade, 0, 0, 1, 0}).c_str(), 1);
+        const BmpPicture picture{sides[i][0], sides[i][1], 24, Shade, 0, 0, 1, 0};
+        handles[i] = kvDraw::LoadObject(WriteTestBmp(name.c_str(), picture).c_str(), 1);
         ASSERT_GE(handles[i], firstLoadedSlot);
         pixels[i] = plat::SurfacePixels(spriteTable[handles[i]].surface);
     }
