@@ -16,6 +16,7 @@
 #include "engine/kvDraw.h"
 #include "game/AssetList.h"
 #include "platform/BlitReference.h"
+#include "platform/KeyedCopy.h"
 #include "platform/Surfaces.h"
 
 namespace {
@@ -137,6 +138,7 @@ void HeavyFrame(benchmark::State& state) {
         screenTransition = ScreenTransition{3, 600, -1, 600};
         kvDraw::Present();
     }
+    state.SetLabel(plat::CopyPathName(plat::KeyedCopyPath()));
 }
 
 void KeyedCellsKvDrawPut(benchmark::State& state) {
@@ -145,6 +147,7 @@ void KeyedCellsKvDrawPut(benchmark::State& state) {
         return;
     }
     for (auto _ : state) DrawCellsWithPut();
+    state.SetLabel(plat::CopyPathName(plat::KeyedCopyPath()));
 }
 
 void KeyedCellsSdlBlitSurface(benchmark::State& state) {

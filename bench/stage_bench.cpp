@@ -13,6 +13,7 @@
 #include "engine/ScreenLayout.h"
 #include "engine/kvSystem.h"
 #include "game/AssetTable.h"
+#include "game/Backgrounds.h"
 #include "game/BigEnemies.h"
 #include "game/Combat.h"
 #include "game/Bombs.h"
@@ -23,6 +24,8 @@
 #include "game/PlayerShip.h"
 #include "game/PlayerWeapons.h"
 #include "game/Trig.h"
+#include "platform/Clock.h"
+#include "platform/KeyedCopy.h"
 #include "stages/Bosses.h"
 #include "stages/CurlStreams.h"
 #include "stages/FallingPairs.h"
@@ -61,6 +64,7 @@ struct FullState {
     SmallShotRecord pellets[pelletRecordTotal];
     ChainSegmentRecord whips[whipRecordTotal];
     MissileRecord curls[curlRecordTotal];
+    StarRecord stars[starCount];
     BossState bosses[3];
     BossClocks clocks[3];
     float playerX;
@@ -70,6 +74,8 @@ struct FullState {
 };
 
 FullState fullState;
+
+constexpr long long benchWallSeconds = 1000000;
 
 template <typename T>
 void CopyArray(T& to, const T& from) {
@@ -85,9 +91,14 @@ void FillPlayerShots(PlayerShotRecord* shots, int count) {
 // Every pool live: shots, missiles at every curl phase, the armed beam one
 // frame before a hitting frame, the bomb fan, all debris particles.
 void FillPools(float progress) {
+    // The resets seed the generator from the wall clock and draw stars,
+    // enemy kinds and animation cells from it: a fixed wall clock makes them
+    // the same in every run.
+    plat::UseManualClock(benchWallSeconds);
     ResetGame();
     ResetStage();
     ResetAllPools();
+    plat::UseRealClock();
     std::srand(7);
     stageProgress = progress;
     musicCounter = 5;  // the song has started
@@ -233,6 +244,7 @@ void KeepFullState() {
     CopyArray(fullState.pellets, pelletClusterRecords);
     CopyArray(fullState.whips, whipChainRecords);
     CopyArray(fullState.curls, curlStreamRecords);
+    CopyArray(fullState.stars, starTable);
     for (int boss = 0; boss < 3; ++boss) {
         fullState.bosses[boss] = StageBoss(boss);
         fullState.clocks[boss] = StageBossClocks(boss);
@@ -267,6 +279,7 @@ void RestorePools() {
     CopyArray(pelletClusterRecords, fullState.pellets);
     CopyArray(whipChainRecords, fullState.whips);
     CopyArray(curlStreamRecords, fullState.curls);
+    CopyArray(starTable, fullState.stars);
     for (int boss = 0; boss < 3; ++boss) {
         StageBoss(boss) = fullState.bosses[boss];
         StageBossClocks(boss) = fullState.clocks[boss];
@@ -309,9 +322,12 @@ void RunHeavyMoment(benchmark::State& state, const HeavyMoment& moment) {
     for (auto _ : state) {
         state.PauseTiming();
         RestorePools();
+        // The frame's own random draws start alike in every iteration.
+        std::srand(11);
         state.ResumeTiming();
         moment.scene();
     }
+    state.SetLabel(plat::CopyPathName(plat::KeyedCopyPath()));
 }
 
 // Stage 1 with the player's pools full and no enemy.

@@ -85,13 +85,12 @@ uint32_t PixelOfColorRef(ColorRef rgb) {
 void kvDraw::SetColourKey(ColorRef rgb) { currentColourKey = rgb; }
 
 plat::Surface* kvDraw::LoadBitmapSurface(const char* path, uint16_t* width, uint16_t* height, int memoryType) {
-    plat::Surface* bitmap = plat::LoadBmp(path);
-    if (bitmap == nullptr) return nullptr;
-    *width = static_cast<uint16_t>(plat::SurfaceWidth(bitmap));
-    *height = static_cast<uint16_t>(plat::SurfaceHeight(bitmap));
-    plat::Surface* surface = plat::CreateSurface(*width, *height, LoadMemory(memoryType));
-    if (surface != nullptr) kvDraw::CopyBitmap(surface, bitmap, 0, 0, 0, 0);
-    plat::ReleaseSurface(bitmap);
+    // The picture is decoded straight into the sprite's surface, of its own
+    // size: the copy onto a surface made for it would change no pixel.
+    plat::Surface* surface = plat::LoadBmp(path, LoadMemory(memoryType));
+    if (surface == nullptr) return nullptr;
+    *width = static_cast<uint16_t>(plat::SurfaceWidth(surface));
+    *height = static_cast<uint16_t>(plat::SurfaceHeight(surface));
     return surface;
 }
 

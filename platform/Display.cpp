@@ -23,6 +23,79 @@ bool clipperCreated = false;
 bool clipperAttached = false;
 SDL_Rect clipArea = {0, 0, 0, 0};
 
+// What the renderer draws into while the picture's surroundings are drawn or
+// read: the whole output in its own pixels, without the logical size or the
+// clipper's viewport, which are put back afterwards.
+struct RendererArea {
+    int logicalWidth;
+    int logicalHeight;
+    SDL_Rect viewport;
+};
+
+RendererArea UseWholeOutput() {
+    RendererArea area{0, 0, {0, 0, 0, 0}};
+    SDL_RenderGetLogicalSize(renderer, &area.logicalWidth, &area.logicalHeight);
+    SDL_RenderGetViewport(renderer, &area.viewport);
+    if (area.logicalWidth != 0) {
+        SDL_RenderSetLogicalSize(renderer, 0, 0);
+    } else {
+        SDL_RenderSetViewport(renderer, nullptr);
+    }
+    return area;
+}
+
+void RestoreRendererArea(const RendererArea& area) {
+    // Setting the logical size again works the letterbox out afresh, exactly
+    // as before.
+    if (area.logicalWidth != 0) {
+        SDL_RenderSetLogicalSize(renderer, area.logicalWidth, area.logicalHeight);
+    } else {
+        SDL_RenderSetViewport(renderer, &area.viewport);
+    }
+}
+
+// The output around the picture, in up to four bands. Each reaches one
+// pixel into the picture, which is drawn over it afterwards, so that no
+// rounding of the picture's edges leaves a line unfilled.
+int BandsAroundPicture(SDL_Rect* bands) {
+    int outputWidth = 0;
+    int outputHeight = 0;
+    if (SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight) != 0) return 0;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    SDL_RenderGetLogicalSize(renderer, &logicalWidth, &logicalHeight);
+    if (logicalWidth != 0) {
+        SDL_RenderLogicalToWindow(renderer, 0.0f, 0.0f, &left, &top);
+        SDL_RenderLogicalToWindow(renderer, static_cast<float>(logicalWidth), static_cast<float>(logicalHeight),
+                                  &right, &bottom);
+    } else {
+        SDL_Rect viewport;
+        SDL_RenderGetViewport(renderer, &viewport);
+        left = viewport.x;
+        top = viewport.y;
+        right = viewport.x + viewport.w;
+        bottom = viewport.y + viewport.h;
+    }
+    left = SDL_max(left, 0);
+    top = SDL_max(top, 0);
+    right = SDL_min(right, outputWidth);
+    bottom = SDL_min(bottom, outputHeight);
+    int count = 0;
+    if (left >= right || top >= bottom) {
+        bands[count++] = SDL_Rect{0, 0, outputWidth, outputHeight};
+        return count;
+    }
+    if (top > 0) bands[count++] = SDL_Rect{0, 0, outputWidth, top + 1};
+    if (bottom < outputHeight) bands[count++] = SDL_Rect{0, bottom - 1, outputWidth, outputHeight - bottom + 1};
+    if (left > 0) bands[count++] = SDL_Rect{0, top, left + 1, bottom - top};
+    if (right < outputWidth) bands[count++] = SDL_Rect{right - 1, top, outputWidth - right + 1, bottom - top};
+    return count;
+}
+
 SDL_Texture* CreatePrimaryTexture(int width, int height) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -103,11 +176,40 @@ int PresentSurface(Surface* backBuffer, bool waitForVerticalBlank) {
     const int vsync = waitForVerticalBlank && !IsHeadless() ? 1 : 0;
     if (vsync != rendererVsync && SDL_RenderSetVSync(renderer, vsync) == 0) rendererVsync = vsync;
     SDL_UpdateTexture(primary, nullptr, pixels->pixels, pixels->pitch);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    // Only the output around the picture is filled black, but every time:
+    // what a renderer's back buffer holds between presents is undefined.
+    SDL_Rect bands[4];
+    const int bandCount = BandsAroundPicture(bands);
+    if (bandCount > 0) {
+        const RendererArea area = UseWholeOutput();
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderFillRects(renderer, bands, bandCount);
+        RestoreRendererArea(area);
+    }
     SDL_RenderCopy(renderer, primary, nullptr, nullptr);
     SDL_RenderPresent(renderer);
     return surfaceDone;
+}
+
+void PaintWholeOutput(uint32_t pixel) {
+    if (renderer == nullptr) return;
+    const RendererArea area = UseWholeOutput();
+    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(pixel >> 16), static_cast<Uint8>(pixel >> 8),
+                           static_cast<Uint8>(pixel), 255);
+    SDL_RenderClear(renderer);
+    RestoreRendererArea(area);
+}
+
+bool ReadWholeOutput(uint32_t* pixels, int capacity, int* width, int* height) {
+    *width = 0;
+    *height = 0;
+    if (renderer == nullptr || SDL_GetRendererOutputSize(renderer, width, height) != 0) return false;
+    if (static_cast<int64_t>(*width) * *height > capacity) return false;
+    const RendererArea area = UseWholeOutput();
+    const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_XRGB8888, pixels, *width * 4) == 0;
+    RestoreRendererArea(area);
+    for (int64_t i = 0; read && i < static_cast<int64_t>(*width) * *height; ++i) pixels[i] &= 0x00FFFFFFu;
+    return read;
 }
 
 bool IsPrimaryLost() { return primaryLost; }

@@ -9,6 +9,7 @@
 // coordinates. Window layouts: the window's client area is the back buffer's
 // size and the present fills it.
 #pragma once
+#include <cstdint>
 
 namespace plat {
 
@@ -34,6 +35,12 @@ bool HasClipper();
 // Shows the back buffer, after waiting for the vertical blank when asked.
 // plat::surfaceLost when the primary or the back buffer is lost.
 int PresentSurface(Surface* backBuffer, bool waitForVerticalBlank);
+// For tests: paints the whole output one colour, standing in for what a
+// renderer's back buffer may hold between presents, and reads the whole
+// output back (what the last present showed, where the renderer keeps it).
+void PaintWholeOutput(uint32_t pixel);
+// False without a renderer or when more than `capacity` pixels would be read.
+bool ReadWholeOutput(uint32_t* pixels, int capacity, int* width, int* height);
 bool IsPrimaryLost();
 // What a reset of the renderer's device or targets does: the primary and
 // every surface are lost. The message pump calls it; tests may too.

@@ -28,9 +28,9 @@ struct Surface {
     uint32_t key;
 };
 
-// Takes over an XRGB8888 SDL surface as a platform surface (system memory);
-// the SDL surface is freed when that fails.
-Surface* AdoptSdlSurface(SDL_Surface* pixels);
+// CreateSurface for a caller that writes every pixel at once: the pixels
+// are not cleared first.
+Surface* CreateSurfaceToFill(int width, int height, int memory);
 void MarkAllSurfacesLost();
 // The window is going: its renderer and everything drawn through it go first.
 void ReleaseWindowDisplay();

@@ -1,16 +1,12 @@
 // Rectangle copies and fills between surfaces. The keyed copy draws every
-// sprite of every frame, so its inner loop works on whole rows of pixels,
-// four at a time where the processor has SSE2.
+// sprite of every frame; its inner loop is in platform/KeyedCopy.
 #include <SDL.h>
 
 #include <cstring>
 
+#include "platform/KeyedCopy.h"
 #include "platform/PlatformInternal.h"
 #include "platform/Surfaces.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace plat {
 namespace {
@@ -21,25 +17,6 @@ bool Fits(const SDL_Surface* pixels, int left, int top, int right, int bottom) {
 
 uint32_t* Row(SDL_Surface* pixels, int x, int y) {
     return static_cast<uint32_t*>(pixels->pixels) + static_cast<ptrdiff_t>(y) * (pixels->pitch / 4) + x;
-}
-
-// Copies one row, leaving the destination where the source equals the key.
-void CopyRowKeyed(uint32_t* destination, const uint32_t* source, int width, uint32_t key) {
-    int x = 0;
-#if defined(__SSE2__)
-    const __m128i keys = _mm_set1_epi32(static_cast<int>(key));
-    for (; x + 4 <= width; x += 4) {
-        const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
-        const __m128i to = _mm_loadu_si128(reinterpret_cast<const __m128i*>(destination + x));
-        const __m128i keep = _mm_cmpeq_epi32(from, keys);
-        const __m128i merged = _mm_or_si128(_mm_and_si128(keep, to), _mm_andnot_si128(keep, from));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + x), merged);
-    }
-#endif
-    for (; x < width; ++x) {
-        const uint32_t pixel = source[x];
-        if (pixel != key) destination[x] = pixel;
-    }
 }
 
 }  // namespace
@@ -59,10 +36,7 @@ int CopyRect(Surface* destination, int x, int y, Surface* source, int left, int 
     uint32_t* toRow = Row(to, x, y);
     const uint32_t* fromRow = Row(from, left, top);
     if (keyed && source->keyed) {
-        const uint32_t key = source->key;
-        for (int row = 0; row < height; ++row, toRow += toPitch, fromRow += fromPitch) {
-            CopyRowKeyed(toRow, fromRow, width, key);
-        }
+        CopyRowsKeyed(toRow, toPitch, fromRow, fromPitch, width, height, source->key);
     } else {
         // memmove: a surface may be copied onto itself.
         const size_t bytes = static_cast<size_t>(width) * 4;

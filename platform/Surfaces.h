@@ -7,6 +7,7 @@
 // were reset (tests mark surfaces lost themselves); copies and fills that
 // touch a lost surface do nothing and say so, until it is restored.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace plat {
@@ -31,6 +32,9 @@ constexpr int surfaceCapacity = 1024;
 Surface* CreateSurface(int width, int height, int memory);
 void ReleaseSurface(Surface* surface);
 int LiveSurfaceCount();
+// Bytes of the one store that holds the surfaces' pixels side by side, kept
+// blocks of released surfaces included; 0 once every surface has gone.
+size_t SurfaceStoreBytes();
 
 int SurfaceWidth(const Surface* surface);
 int SurfaceHeight(const Surface* surface);
