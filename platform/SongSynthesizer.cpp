@@ -33,12 +33,12 @@ constexpr int firstSongDraws = 2 * 47999;
 
 enum BankState : int { bankNotStarted, bankLoading, bankReady, bankFailed };
 
-// The synthesizer is written once, by the loading thread, before it
-// publishes bankReady; nothing else touches it before then.
+// The synthesizer (and its settings) are written once, by the loading
+// thread, before it publishes bankReady; nothing else touches them before
+// then. Both are kept for the program's life.
 std::atomic<int> bankState{bankNotStarted};
 fluid_settings_t* settings = nullptr;
 fluid_synth_t* synth = nullptr;
-int synthRate = 0;
 
 // Held by the mix and by every change of the song, so the player is never
 // changed while the synthesizer renders. Never held while calling into the
@@ -74,7 +74,6 @@ void LoadBank(int rate) {
     }
     settings = made;
     synth = madeSynth;
-    synthRate = rate;
     bankState.store(bankReady);
 }
 
@@ -109,15 +108,15 @@ void RenderAndDrop(int frames) {
 // With songLock held and the bank ready: silences the synthesizer wholly,
 // reverb included, and puts every channel back to its defaults, so a new
 // song begins as on a synthesizer of its own. The reverb's own reset
-// leaves a faint tail of the last song; setting the rate anew rebuilds the
-// effects' delay lines. The renders let the voices' ends and the reset take
-// effect.
+// leaves a faint tail of the last song; setting the rate anew (the open
+// device's, which a reopened device may have changed) rebuilds the effects'
+// delay lines. The renders let the voices' ends and the reset take effect.
 void CleanSynthesizer() {
     fluid_synth_all_sounds_off(synth, -1);
     RenderAndDrop(64);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    fluid_synth_set_sample_rate(synth, static_cast<float>(synthRate));
+    fluid_synth_set_sample_rate(synth, static_cast<float>(AudioDeviceFormatInUse().rate));
 #pragma GCC diagnostic pop
     fluid_synth_system_reset(synth);
     RenderAndDrop(64);
