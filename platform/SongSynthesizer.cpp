@@ -37,6 +37,7 @@ enum BankState : int { bankNotStarted, bankLoading, bankReady, bankFailed };
 // thread, before it publishes bankReady; nothing else touches them before
 // then. Both are kept for the program's life.
 std::atomic<int> bankState{bankNotStarted};
+std::atomic<int> preparedRate{0};  // the device's, once it has opened
 fluid_settings_t* settings = nullptr;
 fluid_synth_t* synth = nullptr;
 
@@ -54,8 +55,8 @@ uint64_t framesSounded = 0;
 int16_t monoScratch[scratchFrames * 2];
 
 void LoadBank(int rate) {
-    // Beside the start-up, never ahead of it: on a busy machine the game's
-    // own thread gets the processor first.
+    // Beside the game, never ahead of it: on a busy machine the game's own
+    // thread gets the processor first.
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), loaderNiceness);
     // The first synthesizer made builds its dither table from rand.
     DrawApartOnThisThread();
@@ -156,16 +157,22 @@ void MixSong(void*, Uint8* stream, int bytes) {
 }  // namespace
 
 void PrepareSongSynthesizer() {
+    if (bankState.load() == bankNotStarted) preparedRate.store(AudioDeviceFormatInUse().rate);
+}
+
+void BeginReadingBank() {
+    if (bankState.load() != bankNotStarted || preparedRate.load() == 0) return;
     int expected = bankNotStarted;
     if (!bankState.compare_exchange_strong(expected, bankLoading)) return;
     // Detached: the synthesizer lives as long as the program, and a program
     // that ends while the bank is still being read has nothing to wait for.
-    std::thread(LoadBank, AudioDeviceFormatInUse().rate).detach();
+    std::thread(LoadBank, preparedRate.load()).detach();
 }
 
 bool SongSynthesizerUsable() { return bankState.load() != bankFailed; }
 
 void LoadSynthesizerSong(const uint8_t* bytes, size_t size, SongProgress progress) {
+    BeginReadingBank();
     if (!songLoadedBefore) SkipGameDraws(firstSongDraws);
     songLoadedBefore = true;
     {

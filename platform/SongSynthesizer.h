@@ -1,6 +1,6 @@
 // The synthesizer that sounds the sequencer's songs; platform-private. There
 // is one for the program's life: its General MIDI bank is read once, on a
-// thread of its own, when the audio device first opens, so opening or
+// thread of its own, after the audio device first opens, so opening or
 // starting a song never waits for the bank. A song sounds through the
 // mixer's music hook, beneath the voices' channels. Every call but the mix
 // is made on the game's thread while the audio device is open.
@@ -10,9 +10,13 @@
 
 namespace plat {
 
-// Starts reading the bank at the open device's rate; only the first call
-// does anything.
+// Called when the audio device opens: the bank is to be read, at the
+// device's rate, once start-up is over.
 void PrepareSongSynthesizer();
+// Starts reading the bank if the device has opened and it is not read yet:
+// called when the game's loop first looks for messages (start-up is then
+// over) and when a song is loaded, whichever comes first.
+void BeginReadingBank();
 // False once the bank is known not to load: no song can sound.
 bool SongSynthesizerUsable();
 
