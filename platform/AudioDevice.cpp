@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/SongSynthesizer.h"
+
 namespace plat {
 namespace {
 
@@ -31,6 +33,10 @@ bool AcquireAudioDevice() {
     Mix_QuerySpec(&rate, &format, &channels);
     formatInUse = AudioDeviceFormat{rate, format, channels};
     references = 1;
+    // The songs' bank takes over a tenth of a second to read: it is read
+    // beside the game once start-up is over, rather than when the first
+    // song opens.
+    PrepareSongSynthesizer();
     return true;
 }
 

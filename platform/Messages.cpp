@@ -7,6 +7,7 @@
 
 #include "platform/Display.h"
 #include "platform/PlatformInternal.h"
+#include "platform/SongSynthesizer.h"
 
 namespace plat {
 namespace {
@@ -154,6 +155,7 @@ int VirtualKeyOfScancode(int scancode) {
 }
 
 bool PeekMessage(Message* message) {
+    BeginReadingBank();
     SDL_Event event;
     while (pendingCount == 0 && SDL_PollEvent(&event)) Translate(event);
     if (pendingCount == 0) return false;

@@ -1,8 +1,5 @@
 #include "platform/Sequencer.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -14,54 +11,55 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/MidiFile.h"
+#include "platform/SongSynthesizer.h"
 
 namespace plat {
 namespace {
 
-// The bank is chosen here, not left to whatever the system calls its default.
-constexpr const char* soundFontPath = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr const char* openPrefix = "open \"";
 constexpr const char* openSuffix = "\" type sequencer alias midi";
 constexpr size_t maximumSongBytes = 16 * 1024 * 1024;
+constexpr uint64_t unmeasured = UINT64_MAX;
+// However short a song, a play of it sounds for a frame of the game (1/60 s)
+// before it can end: the game starts a looping song over on its end notice,
+// and a song with nothing to play would otherwise start over on every mix.
+constexpr int shortestPlaysPerSecond = 60;
 
 bool songOpen = false;
-Mix_Music* song = nullptr;
+bool songPlaying = false;      // played and not stopped since
 uint8_t* songBytes = nullptr;  // the file, kept while the song is open
-int deviceFrameBytes = 4;
 
 // A song ends when its last event has played, as the file's own timing
 // says: the synthesizer would otherwise keep it going for its notes' and
-// its reverb's tails, which would put a gap into every loop. The mixer's
-// own end of the song (after those tails) still counts if it comes first.
+// its reverb's tails, which would put a gap into every loop. A song whose
+// length cannot be measured (its tempo changes too many to follow, or a
+// length of nothing, as a tempo of zero gives) ends when the synthesizer's
+// player has played its last event; so does any song whose player gets
+// there first.
 //
-// Set while a play may still reach its natural end. The mixer's finish
-// hook runs for a halt too (on this thread); a halt clears this first, so
-// only a natural end (on the audio thread) finds it set.
+// Set while a play may still reach its natural end; a stop clears it first,
+// so only a natural end (found on the audio thread) posts a notice.
 std::atomic<bool> notifyArmed{false};
 std::atomic<bool> songReachedEnd{false};
-std::atomic<uint64_t> songEndFrame{0};
-std::atomic<uint64_t> songFramesPlayed{0};
+uint64_t songEndFrame = unmeasured;  // written only while no song sounds
+uint64_t shortestPlayFrames = 0;
 
 std::array<std::array<char, sequencerCommandLength>, sequencerLogCapacity> commandLog{};
 int logCount = 0;
 
-void PostEndNotice() {
+// Audio thread, after each mix of a started song.
+void NoteSongProgress(uint64_t framesSounded, bool lastEventPlayed) {
+    if (framesSounded < shortestPlayFrames) return;
+    if (!lastEventPlayed && framesSounded < songEndFrame) return;
     if (!notifyArmed.exchange(false)) return;
     songReachedEnd.store(true);
     PostMessage(msgSequencerNotify, sequencerNotifySuccessful, 0);
 }
 
-// Audio thread, after each mix: counts the frames the song has sounded.
-void CountSongFrames(void*, Uint8*, int bytes) {
-    if (!notifyArmed.load() || Mix_PlayingMusic() == 0) return;
-    const uint64_t played = songFramesPlayed.fetch_add(static_cast<uint64_t>(bytes / deviceFrameBytes)) +
-                            static_cast<uint64_t>(bytes / deviceFrameBytes);
-    if (played >= songEndFrame.load()) PostEndNotice();
-}
-
 void HaltQuietly() {
     notifyArmed.store(false);
-    Mix_HaltMusic();
+    HaltSynthesizerSong();
+    songPlaying = false;
     songReachedEnd.store(false);
 }
 
@@ -92,21 +90,16 @@ int OpenSong(const char* command) {
         std::free(bytes);
         return sequencerCannotOpen;
     }
-    Mix_SetSoundFonts(soundFontPath);
-    Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes, static_cast<int>(size)), 1);
-    if (music == nullptr) {
+    if (!SongSynthesizerUsable()) {
         ReleaseAudioDevice();
         std::free(bytes);
         return sequencerCannotOpen;
     }
-    const AudioDeviceFormat device = AudioDeviceFormatInUse();
-    deviceFrameBytes = device.channels * static_cast<int>(SDL_AUDIO_BITSIZE(device.format) / 8);
-    const uint64_t rate = static_cast<uint64_t>(device.rate);
-    const bool measurable = length.known && length.microseconds < UINT64_MAX / rate;
-    songEndFrame.store(measurable ? length.microseconds * rate / 1000000u : UINT64_MAX);
-    Mix_HookMusicFinished(PostEndNotice);
-    Mix_SetPostMix(CountSongFrames, nullptr);
-    song = music;
+    const uint64_t rate = static_cast<uint64_t>(AudioDeviceFormatInUse().rate);
+    const bool measurable = length.known && length.microseconds > 0 && length.microseconds < UINT64_MAX / rate;
+    songEndFrame = measurable ? length.microseconds * rate / 1000000u : unmeasured;
+    shortestPlayFrames = rate / shortestPlaysPerSecond;
+    LoadSynthesizerSong(bytes, size, NoteSongProgress);
     songBytes = bytes;
     songOpen = true;
     return sequencerOk;
@@ -114,10 +107,8 @@ int OpenSong(const char* command) {
 
 int CloseSong() {
     HaltQuietly();
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_FreeMusic(song);
+    UnloadSynthesizerSong();
     std::free(songBytes);
-    song = nullptr;
     songBytes = nullptr;
     songOpen = false;
     ReleaseAudioDevice();
@@ -126,12 +117,12 @@ int CloseSong() {
 
 int PlaySong() {
     HaltQuietly();
-    songFramesPlayed.store(0);
     notifyArmed.store(true);
-    if (Mix_PlayMusic(song, 0) != 0) {
+    if (!StartSynthesizerSong()) {
         notifyArmed.store(false);
         return sequencerCannotPlay;
     }
+    songPlaying = true;
     return sequencerOk;
 }
 
@@ -163,7 +154,7 @@ int SendSequencerCommand(const char* command, char* reply, int replySize) {
     if (close) return CloseSong();
     if (play) return PlaySong();
     if (status) {
-        const bool playing = Mix_PlayingMusic() != 0 && !songReachedEnd.load();
+        const bool playing = songPlaying && !songReachedEnd.load();
         Reply(reply, replySize, playing ? "playing" : "stopped");
         return sequencerOk;
     }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/Frame.h"
 #include "engine/kvSound.h"
 #include "engine/kvSystem.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/Sequencer.h"
 #include "tests/Headless.h"
@@ -163,6 +166,37 @@ TEST_F(MidiTest, StoppingASongPostsNoNotice) {
     kvSound::PlayMidi(song.c_str(), 0);
     const int notices = PumpMessagesUntil([] { return midiOpen == 0; });
     EXPECT_EQ(notices, 1);
+}
+
+// The stand-in stage song with its tempo set to zero (bytes 26 to 28 of the
+// file) measures as nothing long: every event after the tempo falls on one
+// instant. Such a song ends only when the synthesizer's player has played
+// its last event, and the player, its clock stopped by the zero tempo,
+// never gets there: the song sounds its first instant and then stands,
+// playing. Taking its end from its measured length started it over on every
+// mix instead, a dozen times or more in half a second, each with a burst of
+// synthesizer warnings.
+TEST_F(MidiTest, AZeroTempoSongIsNotStartedOverOnEveryMix) {
+    size_t size = 0;
+    uint8_t* bytes = plat::ReadWholeFile((std::string(kvSystem::ExeDirectory()) + "MIDI/VOLTERN1.MID").c_str(), 1 << 20, &size);
+    ASSERT_NE(bytes, nullptr);
+    FileBytes file;
+    file.bytes.assign(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    ASSERT_GT(file.bytes.size(), 29u);
+    ASSERT_EQ(file.bytes.substr(22, 4), std::string("\x00\xFF\x51\x03", 4));  // the first track's tempo event
+    file.bytes[26] = file.bytes[27] = file.bytes[28] = 0;
+    const std::string song = WriteTestFile("SONG.MID", file);
+
+    kvSound::PlayMidi(song.c_str(), 1);
+    ASSERT_EQ(Status(), "playing");
+    const uint64_t start = plat::RealCounter();
+    const uint64_t span = plat::RealCounterFrequency() / 2;
+    PumpMessagesUntil([&] { return plat::RealCounter() - start >= span; });
+    int plays = 0;
+    for (const std::string& command : SentCommands()) plays += command == "play midi notify" ? 1 : 0;
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(Status(), "playing");
 }
 
 struct DamagedSong {
