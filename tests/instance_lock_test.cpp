@@ -141,6 +141,23 @@ int WaitForRaises(int wanted) {
     return plat::RaiseRequestCount();
 }
 
+// A second program of this user, started under the test's lock name in a
+// process of its own; returns its exit status, -1 when it did not exit.
+int RunSecondInstance() {
+    char program[512];
+    char suffix[32];
+    std::snprintf(program, sizeof program, "%svoltern-sim", kvSystem::ExeDirectory());
+    std::snprintf(suffix, sizeof suffix, ":test%d", testProcess);
+    const pid_t child = fork();
+    if (child == 0) {
+        execl(program, program, "--lock", suffix, "--frames", "5", static_cast<char*>(nullptr));
+        _exit(99);
+    }
+    int status = -1;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
 class InstanceLockTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -149,6 +166,17 @@ protected:
     }
     void TearDown() override { plat::ReleaseInstanceLock(); }
 };
+
+TEST_F(InstanceLockTest, SecondStartExitsAndRaisesTheFirst) {
+    ASSERT_EQ(EnsureSingleInstance(windowTitle), 1);
+    const int raises = plat::RaiseRequestCount();
+    EXPECT_EQ(RunSecondInstance(), 0);
+    // The raise request arrives through the queue from the lock's listener:
+    // wait for it with a bound, never a fixed sleep.
+    EXPECT_EQ(WaitForRaises(raises + 1), raises + 1);
+    plat::ReleaseInstanceLock();
+    EXPECT_EQ(EnsureSingleInstance(windowTitle), 1);  // free again once released
+}
 
 TEST_F(InstanceLockTest, NamesHeldByAnotherUserNeitherStopTheGameNorAreRaised) {
     if (getuid() != 0) GTEST_SKIP() << "holding the lock as another user needs root (to setuid)";
@@ -170,21 +198,9 @@ TEST_F(InstanceLockTest, OneInstancePerUserStaysTheRuleBesideAnotherUsersName) {
     ASSERT_GT(squatter.pid, 0);
     ASSERT_EQ(EnsureSingleInstance(windowTitle), 1);
     const int raises = plat::RaiseRequestCount();
-    // A second program of this user, under the same lock name, in a process
-    // of its own: it passes the other user's name, finds ours, and ends.
-    char program[512];
-    char suffix[32];
-    std::snprintf(program, sizeof program, "%svoltern-sim", kvSystem::ExeDirectory());
-    std::snprintf(suffix, sizeof suffix, ":test%d", static_cast<int>(getpid()));
-    const pid_t child = fork();
-    if (child == 0) {
-        execl(program, program, "--lock", suffix, "--frames", "5", static_cast<char*>(nullptr));
-        _exit(99);
-    }
-    int status = -1;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // A second program of this user passes the other user's name, finds
+    // ours, and ends.
+    EXPECT_EQ(RunSecondInstance(), 0);
     EXPECT_EQ(WaitForRaises(raises + 1), raises + 1);
     EXPECT_EQ(StopSquatter(squatter), 0);
 }

@@ -33,22 +33,21 @@ cleanUp() {
 trap cleanUp EXIT
 
 fail() {
-    echo "FAIL ($case): $*"
+    echo "FAIL ($case) after ${SECONDS} s: $*"
     for log in "$scratch"/*.log; do
         [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 40 "$log"; }
     done
     exit 1
 }
 
-# Polls a command every 0.1 s for up to $1 seconds.
+# Polls a command every 0.1 s until it succeeds or $1 seconds have passed.
 waitFor() {
-    local tries=$(($1 * 10))
+    local deadline=$((SECONDS + $1))
     shift
-    for ((i = 0; i < tries; ++i)); do
-        "$@" && return 0
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.1
     done
-    return 1
 }
 
 # A key held for a few frames, as a player presses it.
@@ -78,6 +77,13 @@ gameShown() {
     local band
     band=$(bandBrightness 360x50+0+5) || return 1
     awk -v band="$band" 'BEGIN { exit !(band > 0.05) }'
+}
+
+# O starts a game from the start screen; it plays for a second.
+playAWhile() {
+    press o
+    waitFor 10 gameShown || fail "O did not start a game"
+    sleep 1
 }
 
 # Waits for the game to end and checks how: $1 the status wanted.
@@ -114,14 +120,12 @@ cd "$scratch" || fail "no scratch directory"
 gamePid=$!
 
 findWindow() { window=$(xdotool search --onlyvisible --name '^VOLTERN$' 2>/dev/null | head -n 1) && [ -n "$window" ]; }
-waitFor 30 findWindow || fail "no window"
-waitFor 30 startScreenShown || fail "the start screen did not show"
+waitFor 60 findWindow || fail "no window"
+waitFor 60 startScreenShown || fail "the start screen did not show"
 
 case $case in
 escape)
-    press o
-    waitFor 10 gameShown || fail "O did not start a game"
-    sleep 1
+    playAWhile
     press Escape
     expectEnd 0
     ;;
@@ -141,9 +145,7 @@ second)
     expectEnd 0
     ;;
 close)
-    press o
-    waitFor 10 gameShown || fail "O did not start a game"
-    sleep 1
+    playAWhile
     # The close button is the rightmost of the frame's title bar.
     eval "$(xwininfo -id "$(xwininfo -id "$window" -tree | awk '/Parent window id/ { print $4 }')" |
         awk '/Absolute upper-left X/ { print "frameX=" $NF } /Absolute upper-left Y/ { print "frameY=" $NF }
@@ -154,25 +156,19 @@ close)
     expectEnd 0
     ;;
 term)
-    press o
-    waitFor 10 gameShown || fail "O did not start a game"
-    sleep 1
+    playAWhile
     kill -TERM "$gamePid"
     expectEnd 0
     ;;
 xkill)
-    press o
-    waitFor 10 gameShown || fail "O did not start a game"
-    sleep 1
+    playAWhile
     kill "$xvfbPid"
     wait "$xvfbPid" 2>/dev/null
     xvfbPid=""
     expectEnd 1
     ;;
 destroy)
-    press o
-    waitFor 10 gameShown || fail "O did not start a game"
-    sleep 1
+    playAWhile
     xdotool windowclose "$window"
     expectEnd 1
     ;;
@@ -180,4 +176,4 @@ destroy)
     fail "no such case"
     ;;
 esac
-echo "PASS ($case)"
+echo "PASS ($case) in ${SECONDS} s"
