@@ -32,10 +32,9 @@ socklen_t LockAddress(int index, sockaddr_un* address) {
     std::memset(address, 0, sizeof *address);
     address->sun_family = AF_UNIX;
     char name[100];
-    const int pid = testProcess;
     const unsigned uid = static_cast<unsigned>(getuid());
-    int length = index == 0 ? std::snprintf(name, sizeof name, "%s:KvMutex%u:test%d", windowTitle, uid, pid)
-                            : std::snprintf(name, sizeof name, "%s:KvMutex%u:test%d~%d", windowTitle, uid, pid, index);
+    int length = std::snprintf(name, sizeof name, "%s:KvMutex%u:test%d", windowTitle, uid, testProcess);
+    if (index > 0) length += std::snprintf(name + length, sizeof name - length, "~%d", index);
     std::memcpy(address->sun_path + 1, name, static_cast<size_t>(length));
     return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
 }
