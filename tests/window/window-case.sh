@@ -31,6 +31,7 @@ cleanUp() {
     rm -rf "$scratch"
 }
 trap cleanUp EXIT
+trap "exit 1" HUP INT TERM PIPE
 
 fail() {
     echo "FAIL ($case) after ${SECONDS} s: $*"
