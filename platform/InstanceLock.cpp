@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -18,19 +19,39 @@ namespace plat {
 namespace {
 
 constexpr int requestTimeoutMs = 500;
+// Abstract names have no owner: anyone may take ours first. A name another
+// user holds is passed over for the next one, so one instance per user stays
+// the rule while the names last, and the game starts even when they do not.
+constexpr int nameCount = 8;
 char lockSuffix[64] = "";
 int listenSocket = -1;
 std::thread listener;
+bool releaseAtExitRegistered = false;
+pid_t holderProcess = 0;
+
+enum class Holder { none, thisUser, someoneElse };
 
 // Abstract socket address: a leading NUL, then the name; nothing on disk.
-socklen_t LockAddress(const char* name, sockaddr_un* address) {
+// Runs of the real programs under test name their lock in the environment,
+// so parallel runs never meet.
+socklen_t LockAddress(const char* name, int index, sockaddr_un* address) {
     std::memset(address, 0, sizeof *address);
     address->sun_family = AF_UNIX;
+    const char* environmentSuffix = std::getenv("VOLTERN_LOCK_SUFFIX");
+    const char* suffix = lockSuffix[0] != '\0' || environmentSuffix == nullptr ? lockSuffix : environmentSuffix;
     char text[sizeof address->sun_path];
-    const int length = std::snprintf(text, sizeof text, "%s%u%s", name, static_cast<unsigned>(getuid()), lockSuffix);
+    const unsigned uid = static_cast<unsigned>(getuid());
+    const int length = index == 0 ? std::snprintf(text, sizeof text, "%s%u%s", name, uid, suffix)
+                                   : std::snprintf(text, sizeof text, "%s%u%s~%d", name, uid, suffix, index);
     const size_t used = length < 0 ? 0 : std::min(static_cast<size_t>(length), sizeof text - 2);
     std::memcpy(address->sun_path + 1, text, used);
     return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + used);
+}
+
+bool PeerIsThisUser(int socketFd) {
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    return getsockopt(socketFd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == getuid();
 }
 
 void Listen(int socketFd) {
@@ -41,7 +62,8 @@ void Listen(int socketFd) {
         // listener, or releasing the lock would wait for it.
         pollfd wait{connection, POLLIN, 0};
         char request = 0;
-        if (poll(&wait, 1, requestTimeoutMs) == 1 && read(connection, &request, 1) == 1 && request == 'R') {
+        if (PeerIsThisUser(connection) && poll(&wait, 1, requestTimeoutMs) == 1 &&
+            read(connection, &request, 1) == 1 && request == 'R') {
             SDL_Event event{};
             event.type = PostedEventType();
             event.user.code = raiseRequestCode;
@@ -51,6 +73,33 @@ void Listen(int socketFd) {
     }
 }
 
+// Who listens on the name, and if it is this user, asks it to come to the
+// front. The connection never blocks: a holder that stops accepting must not
+// stop the start.
+Holder AskHolderToRaise(const sockaddr_un& address, socklen_t addressLength) {
+    const int socketFd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socketFd < 0) return Holder::none;
+    Holder holder = Holder::none;
+    if (connect(socketFd, reinterpret_cast<const sockaddr*>(&address), addressLength) == 0) {
+        holder = PeerIsThisUser(socketFd) ? Holder::thisUser : Holder::someoneElse;
+        const char request = 'R';
+        // A holder that went away meanwhile cannot be raised; nor may its
+        // hang-up end this program with SIGPIPE.
+        if (holder == Holder::thisUser) send(socketFd, &request, 1, MSG_NOSIGNAL);
+    }
+    close(socketFd);
+    return holder;
+}
+
+// The listener's thread must be joined before static destruction, also when
+// the program ends through exit() without its own shut-down (the display
+// server gone, whose library then calls exit). Registered after the thread's
+// object was constructed, this runs before its destructor. A forked child
+// that ends has no listener of its own and must leave its parent's socket be.
+void ReleaseAtExit() {
+    if (getpid() == holderProcess) ReleaseInstanceLock();
+}
+
 }  // namespace
 
 void SetInstanceLockSuffix(const char* suffix) { std::snprintf(lockSuffix, sizeof lockSuffix, "%s", suffix); }
@@ -58,23 +107,41 @@ void SetInstanceLockSuffix(const char* suffix) { std::snprintf(lockSuffix, sizeo
 bool AcquireInstanceLock(const char* name) {
     if (listenSocket >= 0) return true;
     sockaddr_un address;
-    const socklen_t addressLength = LockAddress(name, &address);
-    const int socketFd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socketFd < 0) return true;  // no lock to be had: run rather than refuse
-    if (bind(socketFd, reinterpret_cast<const sockaddr*>(&address), addressLength) == 0 && listen(socketFd, 4) == 0) {
-        listenSocket = socketFd;
-        listener = std::thread(Listen, socketFd);
-        return true;
+    int held = -1;
+    int socketFd = -1;
+    for (int index = 0; index < nameCount; ++index) {
+        const socklen_t addressLength = LockAddress(name, index, &address);
+        socketFd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (socketFd < 0) return true;  // no lock to be had: run rather than refuse
+        if (bind(socketFd, reinterpret_cast<const sockaddr*>(&address), addressLength) == 0 &&
+            listen(socketFd, 4) == 0) {
+            held = index;
+            break;
+        }
+        close(socketFd);
+        socketFd = -1;
+        // This user's instance has been asked to come to the front. A name
+        // someone else holds, or one bound but not listened on, is passed over.
+        if (AskHolderToRaise(address, addressLength) == Holder::thisUser) return false;
     }
-    // Someone holds the name: ask them to come to the front.
-    if (connect(socketFd, reinterpret_cast<const sockaddr*>(&address), addressLength) == 0) {
-        const char request = 'R';
-        if (write(socketFd, &request, 1) != 1) {
-            // The holder went away; it cannot be raised.
+    if (held < 0) return true;  // every name taken by others: run unlocked
+    // This user's instance may hold a later name, taken while an earlier one
+    // was someone else's.
+    for (int index = held + 1; index < nameCount; ++index) {
+        const socklen_t addressLength = LockAddress(name, index, &address);
+        if (AskHolderToRaise(address, addressLength) == Holder::thisUser) {
+            close(socketFd);
+            return false;
         }
     }
-    close(socketFd);
-    return false;
+    listenSocket = socketFd;
+    holderProcess = getpid();
+    listener = std::thread(Listen, socketFd);
+    if (!releaseAtExitRegistered) {
+        std::atexit(ReleaseAtExit);
+        releaseAtExitRegistered = true;
+    }
+    return true;
 }
 
 bool HoldsInstanceLock() { return listenSocket >= 0; }

@@ -1,8 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 
 #include "engine/Frame.h"
 #include "engine/ScreenLayout.h"
@@ -209,36 +205,6 @@ TEST(WindowMove, OriginWordsAboveHalfAreNegative) {
     EXPECT_EQ(windowOrigin.y, 300);
     EXPECT_EQ(clientRect.right, 340);
     EXPECT_EQ(clientRect.bottom, 780);
-}
-
-TEST(SingleInstance, SecondStartExitsAndRaisesTheFirst) {
-    StartHeadless();
-    ASSERT_EQ(EnsureSingleInstance(windowTitle), 1);
-    const int raises = plat::RaiseRequestCount();
-    // A second program, started under the same lock name, in a process of its own.
-    char program[512];
-    char suffix[32];
-    std::snprintf(program, sizeof program, "%svoltern-sim", kvSystem::ExeDirectory());
-    std::snprintf(suffix, sizeof suffix, ":test%d", static_cast<int>(getpid()));
-    const pid_t child = fork();
-    if (child == 0) {
-        execl(program, program, "--lock", suffix, "--frames", "5", static_cast<char*>(nullptr));
-        _exit(99);
-    }
-    int status = -1;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    // The raise request arrives through the queue from the lock's listener:
-    // wait for it with a bound, never a fixed sleep.
-    for (int wait = 0; wait < 100 && plat::RaiseRequestCount() == raises; ++wait) {
-        plat::WaitMessageTimeout(100);
-        DispatchWaitingMessages();
-    }
-    EXPECT_EQ(plat::RaiseRequestCount(), raises + 1);
-    plat::ReleaseInstanceLock();
-    EXPECT_EQ(EnsureSingleInstance(windowTitle), 1);  // free again once released
-    plat::ReleaseInstanceLock();
 }
 
 }  // namespace

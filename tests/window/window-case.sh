@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# One run of a real window program on its own X server (Xvfb) with a window
+# manager (openbox), driven as a player would through xdotool.
+#
+#   window-case.sh PROGRAM CASE
+#
+#   escape    the start screen shows, O starts a game, Esc ends it: status 0
+#   second    a second instance ends at once with 0 and the first plays on
+#   close     the window manager's close button ends the game: status 0
+#   term      SIGTERM (the session ending) ends the game: status 0
+#   xkill     the X server dies under a running game: status 1, no abort
+#   destroy   the window is destroyed from outside: status 1, no abort
+#
+# The program runs from a scratch directory, so it must find its assets
+# beside itself. Every wait is a bounded poll; everything started is ended.
+set -u
+
+program=$1
+case=$2
+scratch=$(mktemp -d)
+xvfbPid=""
+wmPid=""
+gamePid=""
+secondPid=""
+
+cleanUp() {
+    for pid in $secondPid $gamePid $wmPid $xvfbPid; do
+        kill -KILL "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    rm -rf "$scratch"
+}
+trap cleanUp EXIT
+trap "exit 1" HUP INT TERM PIPE
+
+fail() {
+    echo "FAIL ($case) after ${SECONDS} s: $*"
+    for log in "$scratch"/*.log; do
+        [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 40 "$log"; }
+    done
+    exit 1
+}
+
+# Polls a command every 0.1 s until it succeeds or $1 seconds have passed.
+waitFor() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# A key held for a few frames, as a player presses it.
+press() {
+    xdotool keydown "$1" && sleep 0.15 && xdotool keyup "$1"
+}
+
+# A child that ended but is not yet waited for counts as ended.
+isRunning() {
+    local state
+    state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null) && [ -n "$state" ] && [ "$state" != Z ]
+}
+hasExited() { ! isRunning "$1"; }
+
+# Mean brightness (0..1) of a band of the game's client area.
+bandBrightness() {
+    import -window "$window" -crop "$1" +repage -colorspace gray -format "%[fx:mean]" info: 2>/dev/null
+}
+# The start screen draws its picture below a black band; a game draws its
+# score and the ground there.
+startScreenShown() {
+    local whole band
+    whole=$(bandBrightness 360x400+0+100) && band=$(bandBrightness 360x50+0+5) || return 1
+    awk -v whole="$whole" -v band="$band" 'BEGIN { exit !(whole > 0.05 && band < 0.01) }'
+}
+gameShown() {
+    local band
+    band=$(bandBrightness 360x50+0+5) || return 1
+    awk -v band="$band" 'BEGIN { exit !(band > 0.05) }'
+}
+
+# O starts a game from the start screen; it plays for a second.
+playAWhile() {
+    press o
+    waitFor 10 gameShown || fail "O did not start a game"
+    sleep 1
+}
+
+# Waits for the game to end and checks how: $1 the status wanted.
+expectEnd() {
+    waitFor 30 hasExited "$gamePid" || fail "the program did not end"
+    wait "$gamePid"
+    local status=$?
+    gamePid=""
+    grep -q "terminate called\|Sanitizer\|runtime error" "$scratch/game.log" && fail "the program reported an error"
+    [ "$status" -eq "$1" ] || fail "ended with status $status, not $1"
+}
+
+# Its own display: Xvfb picks a free number and writes it to the descriptor.
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+xvfbPid=$!
+exec 3>&-
+waitFor 20 test -s "$scratch/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$scratch/display")"
+
+openbox >"$scratch/wm.log" 2>&1 &
+wmPid=$!
+wmRunning() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+waitFor 20 wmRunning || fail "openbox did not start"
+
+# A window program: no dummy drivers; no sound card is needed. The lock gets
+# a name of its own, so runs in parallel never meet.
+unset SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+export VOLTERN_LOCK_SUFFIX=":window$$"
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+cd "$scratch" || fail "no scratch directory"
+"$program" >"$scratch/game.log" 2>&1 &
+gamePid=$!
+
+findWindow() { window=$(xdotool search --onlyvisible --name '^VOLTERN$' 2>/dev/null | head -n 1) && [ -n "$window" ]; }
+waitFor 60 findWindow || fail "no window"
+waitFor 60 startScreenShown || fail "the start screen did not show"
+
+case $case in
+escape)
+    playAWhile
+    press Escape
+    expectEnd 0
+    ;;
+second)
+    "$program" >"$scratch/second.log" 2>&1 &
+    secondPid=$!
+    waitFor 30 hasExited "$secondPid" || fail "the second instance did not end"
+    wait "$secondPid"
+    status=$?
+    secondPid=""
+    [ "$status" -eq 0 ] || fail "the second instance ended with status $status"
+    [ "$(xdotool search --onlyvisible --name '^VOLTERN$' | wc -l)" -eq 1 ] || fail "a second window opened"
+    isRunning "$gamePid" || fail "the first instance ended"
+    press o
+    waitFor 10 gameShown || fail "the first instance no longer plays"
+    press Escape
+    expectEnd 0
+    ;;
+close)
+    playAWhile
+    # The close button is the rightmost of the frame's title bar.
+    eval "$(xwininfo -id "$(xwininfo -id "$window" -tree | awk '/Parent window id/ { print $4 }')" |
+        awk '/Absolute upper-left X/ { print "frameX=" $NF } /Absolute upper-left Y/ { print "frameY=" $NF }
+             /Width:/ { print "frameWidth=" $NF }')"
+    xdotool mousemove $((frameX + frameWidth - 11)) $((frameY + 10))
+    sleep 0.15
+    xdotool mousedown 1 && sleep 0.15 && xdotool mouseup 1
+    expectEnd 0
+    ;;
+term)
+    playAWhile
+    kill -TERM "$gamePid"
+    expectEnd 0
+    ;;
+xkill)
+    playAWhile
+    kill "$xvfbPid"
+    wait "$xvfbPid" 2>/dev/null
+    xvfbPid=""
+    expectEnd 1
+    ;;
+destroy)
+    playAWhile
+    xdotool windowclose "$window"
+    expectEnd 1
+    ;;
+*)
+    fail "no such case"
+    ;;
+esac
+echo "PASS ($case) in ${SECONDS} s"
