@@ -361,15 +361,13 @@ TEST_F(CurlStreamsTest, StreamsAreNamedCurlStageThreeAndTheirNumber) {
     }
 }
 
-class CurlStreamsDraw : public ::testing::Test {
+class CurlStreamsDraw : public HeadlessGame {
 protected:
+    CurlStreamsDraw() : HeadlessGame("360x600") {}
     void SetUp() override {
-        ASSERT_EQ(StartHeadlessDisplay("360x600"), 1);
-        kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
-        LoadAssetTable();
+        HeadlessGame::SetUp();
         ResetCurlStreams();
     }
-    void TearDown() override { StopHeadlessDisplay(); }
 
     // The cell's visible pixels show at (x, y).
     static bool ShowsCell(int x, int y, int asset, int cell) {

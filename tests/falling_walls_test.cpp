@@ -505,15 +505,13 @@ TEST_F(FallingWallsTest, InstancesAreNamedByStageAndTheirOwnNumber) {
     }
 }
 
-class FallingWallsDraw : public ::testing::Test {
+class FallingWallsDraw : public HeadlessGame {
 protected:
+    FallingWallsDraw() : HeadlessGame("360x600") {}
     void SetUp() override {
-        ASSERT_EQ(StartHeadlessDisplay("360x600"), 1);
-        kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
-        LoadAssetTable();
+        HeadlessGame::SetUp();
         ResetFallingWalls();
     }
-    void TearDown() override { StopHeadlessDisplay(); }
 
     // The sheet's cell (left, 0) of size w x h shows at (x, y).
     static bool ShowsCell(int x, int y, int asset, int left, int w, int h) {

@@ -481,15 +481,13 @@ TEST_F(FanShotsTest, InstancesAreNamedByStageAndNumber) {
     }
 }
 
-class FanShotsDraw : public ::testing::Test {
+class FanShotsDraw : public HeadlessGame {
 protected:
+    FanShotsDraw() : HeadlessGame("360x600") {}
     void SetUp() override {
-        ASSERT_EQ(StartHeadlessDisplay("360x600"), 1);
-        kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
-        LoadAssetTable();
+        HeadlessGame::SetUp();
         ResetAimedFanShots();
     }
-    void TearDown() override { StopHeadlessDisplay(); }
 
     // The cell of `asset` at (cellLeft, 0), size x size, shown at (x, y).
     static bool ShowsCell(int x, int y, int asset, int cellLeft, int size) {

@@ -418,15 +418,13 @@ TEST_F(LineShotsTest, InstancesAreNamedByStageAndTheirOwnNumber) {
     }
 }
 
-class LineShotsDraw : public ::testing::Test {
+class LineShotsDraw : public HeadlessGame {
 protected:
+    LineShotsDraw() : HeadlessGame("360x600") {}
     void SetUp() override {
-        ASSERT_EQ(StartHeadlessDisplay("360x600"), 1);
-        kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
-        LoadAssetTable();
+        HeadlessGame::SetUp();
         ResetAimedLineShots();
     }
-    void TearDown() override { StopHeadlessDisplay(); }
 
     static bool ShowsCell(int x, int y, int asset) {
         return ::ShowsCell(x, y, asset, 0, 0, 30, 30);

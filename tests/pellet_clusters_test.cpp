@@ -383,15 +383,13 @@ TEST_F(PelletClustersTest, InstancesAreNamedByStageAndTheirOwnNumber) {
     EXPECT_EQ(number, 0);
 }
 
-class PelletClustersDraw : public ::testing::Test {
+class PelletClustersDraw : public HeadlessGame {
 protected:
+    PelletClustersDraw() : HeadlessGame("360x600") {}
     void SetUp() override {
-        ASSERT_EQ(StartHeadlessDisplay("360x600"), 1);
-        kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
-        LoadAssetTable();
+        HeadlessGame::SetUp();
         ResetPelletClusters();
     }
-    void TearDown() override { StopHeadlessDisplay(); }
 
     // Whether the cell's opaque pixels stand at (x, y) of the back buffer.
     static bool ShowsCell(int x, int y, int cell) {

@@ -16,6 +16,7 @@
 #include "stages/SpiralShots.h"
 #include "stages/StageFrame.h"
 #include "tests/Headless.h"
+#include "tests/ScreenCells.h"
 
 namespace {
 
@@ -356,9 +357,7 @@ TEST_F(SpiralShotsTest, InstancesAreNamedSpiralOneAndTheirNumber) {
 class SpiralShotsDrawTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ASSERT_EQ(StartHeadlessDisplay("800x600"), 1);
-        kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
-        LoadAssetTable();
+        ASSERT_TRUE(StartHeadlessGame("800x600"));
     }
     static void TearDownTestSuite() { StopHeadlessDisplay(); }
 };
@@ -373,7 +372,17 @@ TEST_F(SpiralShotsDrawTest, EveryRecordAnimatesThroughTwentyFourCellsFlyingOrNot
     stream[0].animFrame = 23;
     stream[1].animFrame = 22;  // parked
     stream[35].animFrame = 0;
+    stream[2].active = 1;
+    stream[2].x = playfieldLeft + 200.6f;
+    stream[2].y = 300.9f;
+    stream[2].animFrame = 7;
+    kvDraw::Clear();
     DrawSpiralShot(SPIRAL1_06);
+    // Each record shows the 20 x 20 cell of its own animation frame.
+    const CellLayer first{AS_VAL20241, 20 * 23, 0, 20, 20, playfieldLeft + 100, 200};
+    const CellLayer third{AS_VAL20241, 20 * 7, 0, 20, 20, playfieldLeft + 200, 300};
+    EXPECT_TRUE(ShowsLayers(&first, 1));
+    EXPECT_TRUE(ShowsLayers(&third, 1));
     EXPECT_EQ(stream[0].animFrame, 0);
     EXPECT_EQ(stream[1].animFrame, 23);
     EXPECT_EQ(stream[35].animFrame, 1);

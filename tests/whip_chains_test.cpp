@@ -3,15 +3,20 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "engine/ScreenLayout.h"
 #include "engine/kvDraw.h"
 #include "engine/kvSystem.h"
+#include "game/AssetTable.h"
 #include "game/GameState.h"
 #include "game/Records.h"
 #include "game/Trig.h"
 #include "stages/Bosses.h"
 #include "stages/BulletFamilies.h"
 #include "stages/WhipChains.h"
+#include "tests/Headless.h"
+#include "tests/ScreenCells.h"
 
 namespace {
 
@@ -346,6 +351,50 @@ TEST_F(WhipChainsTest, InstancesAreNamedByStageAndTheirOwnNumber) {
         char text[16];
         NameInstance(InstanceRef{familyWhip, c.instance}, text);
         EXPECT_STREQ(text, c.name);
+    }
+}
+
+class WhipChainsDraw : public HeadlessGame {
+protected:
+    WhipChainsDraw() : HeadlessGame("360x600") {}
+};
+
+// Flying body segments show the instance's body image, the flying head its
+// head image, each at its position truncated; free segments show nothing.
+TEST_F(WhipChainsDraw, FlyingSegmentsShowTheirBodyOrHeadImageAndFreeOnesNothing) {
+    struct Case {
+        int instance;
+        int body;
+        int head;
+    };
+    const Case cases[] = {
+        {WHIP2_01, AS_VAL3017A, AS_VAL3015A}, {WHIP2_02, AS_VAL3018A, AS_VAL3016A},
+        {WHIP3_01, AS_VAL3017A, AS_VAL3015A}, {WHIP3_02, AS_VAL3018A, AS_VAL3016A},
+        {WHIP3_03, AS_VAL3017A, AS_VAL3015A}, {WHIP3_04, AS_VAL3018A, AS_VAL3016A},
+    };
+    const bool flying[whipSegmentCount] = {true, true, false, true, false, true, true};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instance);
+        ResetWhipChains();
+        ChainSegmentRecord* chain = WhipChainPool(c.instance);
+        for (int k = 0; k < whipSegmentCount; ++k) {
+            chain[k].x = playfieldLeft + 10.0f + 45.0f * k + 0.75f;
+            chain[k].y = 100.0f + 40.0f * k + 0.5f;
+            chain[k].active = flying[k] ? 1 : 0;
+        }
+        kvDraw::Clear();
+        DrawWhipChain(c.instance);
+        for (int k = 0; k < whipSegmentCount; ++k) {
+            SCOPED_TRACE("segment " + std::to_string(k));
+            const int x = playfieldLeft + 10 + 45 * k;
+            const int y = 100 + 40 * k;
+            if (!flying[k]) {
+                EXPECT_TRUE(ShowsNothing(x, y, 30, 30));
+                continue;
+            }
+            const CellLayer segment{k == whipHeadSegment ? c.head : c.body, 0, 0, 30, 30, x, y};
+            EXPECT_TRUE(ShowsLayers(&segment, 1));
+        }
     }
 }
 
