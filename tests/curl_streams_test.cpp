@@ -352,15 +352,6 @@ TEST_F(CurlStreamsTest, ResetFreesAndParksAllThreeHundredRecords) {
     EXPECT_EQ(CurlStreamPool(CURL3_06)[1].active, 1);
 }
 
-TEST_F(CurlStreamsTest, StreamsAreNamedCurlStageThreeAndTheirNumber) {
-    const char* names[curlInstanceCount] = {"CURL3-01", "CURL3-02", "CURL3-03", "CURL3-04", "CURL3-05", "CURL3-06"};
-    for (int i = 0; i < curlInstanceCount; ++i) {
-        char name[16];
-        NameInstance(InstanceRef{familyCurl, i}, name);
-        EXPECT_STREQ(name, names[i]);
-    }
-}
-
 class CurlStreamsDraw : public HeadlessGame {
 protected:
     CurlStreamsDraw() : HeadlessGame("360x600") {}

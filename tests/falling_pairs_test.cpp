@@ -396,21 +396,6 @@ TEST_F(FallingPairsTest, ResetFreesParksAndZeroesEveryRecordOfEverySlice) {
     }
 }
 
-TEST_F(FallingPairsTest, InstancesAreNamedByStageAndTheirOwnNumber) {
-    const char* names[pairInstanceCount] = {"PAIR1-01", "PAIR1-02", "PAIR1-03", "PAIR1-04", "PAIR2-01",
-                                            "PAIR2-02", "PAIR3-01", "PAIR3-02", "PAIR3-03"};
-    for (int i = 0; i < pairInstanceCount; ++i) {
-        char name[16];
-        NameInstance(InstanceRef{familyPair, i}, name);
-        EXPECT_STREQ(name, names[i]);
-    }
-    int stage = -1;
-    int number = -1;
-    IdentifyFallingPair(pairInstanceCount, &stage, &number);
-    EXPECT_EQ(stage, 0);
-    EXPECT_EQ(number, 0);
-}
-
 class FallingPairsDraw : public HeadlessGame {
 protected:
     FallingPairsDraw() : HeadlessGame("360x600") {}

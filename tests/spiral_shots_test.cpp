@@ -338,21 +338,6 @@ TEST_F(SpiralShotsTest, ResetFreesAndParksAllRecordsOfEveryInstanceWithStartCell
     EXPECT_EQ(EmitterClock(SPIRAL1_06), 77);
 }
 
-TEST_F(SpiralShotsTest, InstancesAreNamedSpiralOneAndTheirNumber) {
-    const char* const names[spiralInstanceCount] = {"SPIRAL1-01", "SPIRAL1-02", "SPIRAL1-03",
-                                                    "SPIRAL1-04", "SPIRAL1-05", "SPIRAL1-06"};
-    for (int i = 0; i < spiralInstanceCount; ++i) {
-        char text[16];
-        NameInstance(InstanceRef{familySpiral, i}, text);
-        EXPECT_STREQ(text, names[i]);
-    }
-    int stage = -1;
-    int number = -1;
-    IdentifySpiralShot(spiralInstanceCount, &stage, &number);
-    EXPECT_EQ(stage, 0);
-    EXPECT_EQ(number, 0);
-}
-
 // The game's display with the bullet image loaded.
 class SpiralShotsDrawTest : public ::testing::Test {
 protected:

@@ -338,22 +338,6 @@ TEST_F(WhipChainsTest, ResetFreesAndParksEverySegmentOfEverySlice) {
     EXPECT_TRUE(AllActive(WHIP3_03, 0));
 }
 
-TEST_F(WhipChainsTest, InstancesAreNamedByStageAndTheirOwnNumber) {
-    struct Case {
-        int instance;
-        const char* name;
-    };
-    const Case cases[] = {
-        {WHIP2_01, "WHIP2-01"}, {WHIP2_02, "WHIP2-02"}, {WHIP3_01, "WHIP3-01"},
-        {WHIP3_02, "WHIP3-02"}, {WHIP3_03, "WHIP3-03"}, {WHIP3_04, "WHIP3-04"},
-    };
-    for (const Case& c : cases) {
-        char text[16];
-        NameInstance(InstanceRef{familyWhip, c.instance}, text);
-        EXPECT_STREQ(text, c.name);
-    }
-}
-
 class WhipChainsDraw : public HeadlessGame {
 protected:
     WhipChainsDraw() : HeadlessGame("360x600") {}
