@@ -9,10 +9,12 @@
 #include "engine/ScreenTransition.h"
 #include "engine/kvDraw.h"
 #include "engine/kvSound.h"
+#include "game/AssetTable.h"
 #include "platform/Clock.h"
 #include "platform/FailureInjection.h"
 #include "platform/InstanceLock.h"
 #include "platform/Messages.h"
+#include "platform/Sequencer.h"
 #include "platform/SystemServices.h"
 #include "platform/Window.h"
 
@@ -64,8 +66,22 @@ int StartHeadlessDisplay(const char* layoutName) {
     return kvDraw::Screen(screenLayout.width, screenLayout.height, screenLayout.memoryKind);
 }
 
+bool StartHeadlessGame(const char* layoutName) {
+    if (StartHeadlessDisplay(layoutName) != 1) return false;
+    kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
+    LoadAssetTable();
+    return true;
+}
+
 void StopHeadlessDisplay() {
     plat::ClearInjectedFailures();
+    // A restore after a loss leaves the key of the last image it reloaded.
+    kvDraw::SetColourKey(0);
+    // The song a stage started is closed, as shut-down closes it; a test
+    // that cleared midiOpen itself leaves the sequencer's song to this close.
+    kvSound::StopMidi();
+    plat::SendSequencerCommand("close midi", nullptr, 0);
+    kvSound::ResetMidi();
     kvDraw::FreeFontBlock();
     kvSound::Release();
     kvDraw::Release();

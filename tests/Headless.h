@@ -3,6 +3,8 @@
 // error boxes caught instead of shown.
 #pragma once
 
+#include <gtest/gtest.h>
+
 constexpr int capturedBoxCapacity = 512;
 
 struct CapturedBox {
@@ -30,3 +32,20 @@ int StartHeadlessDisplay(const char* layoutName);
 // Releases the font block, the sound and the display as shut-down does,
 // closes the window and clears injected failures.
 void StopHeadlessDisplay();
+
+// StartHeadlessDisplay, then the playfield clip and every asset loaded, as
+// the game stands after start-up; returns whether the display came up.
+bool StartHeadlessGame(const char* layoutName);
+
+// The tests that draw the game: started as after start-up in a layout
+// (800x600 unless the fixture's constructor names another), shut down after
+// every test.
+class HeadlessGame : public ::testing::Test {
+protected:
+    explicit HeadlessGame(const char* layoutName = "800x600") : layout(layoutName) {}
+    void SetUp() override { ASSERT_TRUE(StartHeadlessGame(layout)); }
+    void TearDown() override { StopHeadlessDisplay(); }
+
+private:
+    const char* layout;
+};

@@ -1,5 +1,6 @@
 #include "tests/ScreenCells.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/kvDraw.h"
@@ -22,4 +23,44 @@ bool ShowsCell(int x, int y, int asset, int left, int top, int width, int height
         }
     }
     return drawn > 0;
+}
+
+bool ShowsLayers(const CellLayer* layers, int count) {
+    int left = layers[0].x;
+    int top = layers[0].y;
+    int right = layers[0].x + layers[0].width;
+    int bottom = layers[0].y + layers[0].height;
+    for (int i = 1; i < count; ++i) {
+        left = std::min(left, layers[i].x);
+        top = std::min(top, layers[i].y);
+        right = std::max(right, layers[i].x + layers[i].width);
+        bottom = std::max(bottom, layers[i].y + layers[i].height);
+    }
+    left = std::max(left, playfieldRect.left);
+    top = std::max(top, playfieldRect.top);
+    right = std::min(right, playfieldRect.right);
+    bottom = std::min(bottom, playfieldRect.bottom);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            uint32_t want = 0;
+            for (int i = 0; i < count; ++i) {
+                const CellLayer& layer = layers[i];
+                if (x < layer.x || x >= layer.x + layer.width || y < layer.y || y >= layer.y + layer.height) continue;
+                const plat::Surface* sheet = spriteTable[assetHandle[layer.asset]].surface;
+                const uint32_t pixel = plat::ReadPixel(sheet, layer.left + x - layer.x, layer.top + y - layer.y);
+                if (pixel != 0) want = pixel;
+            }
+            if (plat::ReadPixel(backBuffer, x, y) != want) return false;
+        }
+    }
+    return true;
+}
+
+bool ShowsNothing(int x, int y, int width, int height) {
+    for (int row = std::max(y, playfieldRect.top); row < std::min(y + height, playfieldRect.bottom); ++row) {
+        for (int column = std::max(x, playfieldRect.left); column < std::min(x + width, playfieldRect.right); ++column) {
+            if (plat::ReadPixel(backBuffer, column, row) != 0) return false;
+        }
+    }
+    return true;
 }

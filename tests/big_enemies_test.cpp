@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/ScreenLayout.h"
@@ -10,6 +11,7 @@
 #include "engine/kvSystem.h"
 #include "game/AssetTable.h"
 #include "game/BigEnemies.h"
+#include "game/Enemies.h"
 #include "game/GameState.h"
 #include "game/Records.h"
 #include "game/Trig.h"
@@ -41,19 +43,16 @@ protected:
 
 // The same on the 800x600 display with every asset loaded, for the tests
 // that look at pixels or listen for sounds.
-class BigEnemiesDisplayTest : public ::testing::Test {
+class BigEnemiesDisplayTest : public HeadlessGame {
 protected:
     void SetUp() override {
-        ASSERT_EQ(StartHeadlessDisplay("800x600"), 1);
-        kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
-        LoadAssetTable();
+        HeadlessGame::SetUp();
         ResetGame();
         ResetStage();
         std::srand(12345);
         frameDelta = step;
         playerAlive = 1;
     }
-    void TearDown() override { StopHeadlessDisplay(); }
 };
 
 float Degrees(float radians) { return static_cast<float>(radians * 180.0 / 3.14159265358979); }
@@ -179,6 +178,9 @@ TEST_P(BigEnemyLife, DescendsCirclesSmokesExplodesAndNeverReturns) {
         ASSERT_NEAR(std::fabs(Degrees(big.angle) - Degrees(lastAngle)), 1.0, 1e-3);
     }
 
+    // A big enemy drops no coin: its explosion leaves the coins alone.
+    CoinRecord coinsBefore[enemySlotCount];
+    std::memcpy(coinsBefore, coinTable, sizeof coinsBefore);
     MarkBigEnemyDestroyed(c.slot);
     plat::ClearVoicePlayLog();
     const int flameStep = big.flameStep;
@@ -205,6 +207,7 @@ TEST_P(BigEnemyLife, DescendsCirclesSmokesExplodesAndNeverReturns) {
             EXPECT_EQ(big.y, blastY);
         }
     }
+    EXPECT_EQ(std::memcmp(coinsBefore, coinTable, sizeof coinsBefore), 0);
     EXPECT_EQ(big.destroyed, 0);
     EXPECT_EQ(big.explosionFrame, 0);
     EXPECT_EQ(big.explosionCycle, 0);

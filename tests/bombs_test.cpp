@@ -372,18 +372,15 @@ TEST_F(BombsTest, PickupGivesPowerOnTheNextUpdateAndParksTheItem) {
 }
 
 // The item's drawing, on a real back buffer with the stand-in artwork.
-class PowerUpDrawTest : public ::testing::Test {
+class PowerUpDrawTest : public HeadlessGame {
 protected:
     void SetUp() override {
-        StartHeadless();
-        ASSERT_EQ(StartHeadlessDisplay("800x600"), 1);
-        LoadAssetTable();
+        HeadlessGame::SetUp();
         ResetStage();
         powerFlag1 = 0;
         powerFlag2 = 0;
         kvDraw::Clear();
     }
-    void TearDown() override { StopHeadlessDisplay(); }
 
     // Pixels of the 60 x 60 item picture found at (x, y); 0 when none.
     static int ItemPixelsAt(int x, int y) {

@@ -47,9 +47,7 @@ constexpr float holdLeft[bossCount] = {-40.0f, -70.0f, -40.0f};
 class BossTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ASSERT_EQ(StartHeadlessDisplay("800x600"), 1);
-        kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
-        LoadAssetTable();
+        ASSERT_TRUE(StartHeadlessGame("800x600"));
     }
     static void TearDownTestSuite() { StopHeadlessDisplay(); }
 

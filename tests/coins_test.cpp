@@ -111,9 +111,7 @@ TEST_F(CoinsTest, SparklingCoinKeepsFallingAndParksPastTheBottom) {
 class CoinDrawTest : public CoinsTest {
 protected:
     void SetUp() override {
-        StartHeadless();
-        ASSERT_EQ(StartHeadlessDisplay("800x600"), 1);
-        LoadAssetTable();
+        ASSERT_TRUE(StartHeadlessGame("800x600"));
         ResetStage();
         frameDelta = 0.02f;
         kvDraw::Clear();

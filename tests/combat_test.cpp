@@ -458,4 +458,34 @@ TEST_P(CombatHitDebris, ShiversSinksAndDiesBetween320And359BelowItsOwnBoss) {
 
 INSTANTIATE_TEST_SUITE_P(EachBoss, CombatHitDebris, ::testing::Values(bossStage1, bossStage2, bossStage3));
 
+struct ScoreCase {
+    const char* name;
+    int score;
+    int hiScore;
+    int points;
+    int wantScore;
+    int wantHiScore;
+};
+
+class CombatScore : public CombatTest, public ::testing::WithParamInterface<ScoreCase> {};
+
+// The score stops at nine nines, and the high score follows it there.
+TEST_P(CombatScore, AddsUpToTheCapAndRaisesTheHighScore) {
+    const ScoreCase& c = GetParam();
+    score = c.score;
+    hiScore = c.hiScore;
+    AddScore(c.points);
+    EXPECT_EQ(score, c.wantScore);
+    EXPECT_EQ(hiScore, c.wantHiScore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sums, CombatScore,
+    ::testing::Values(ScoreCase{"BelowTheHighScore", 100, 5000, 558, 658, 5000},
+                      ScoreCase{"PastTheHighScore", 4900, 5000, 250, 5150, 5150},
+                      ScoreCase{"ExactlyToTheCap", 999999000, 0, 999, 999999999, 999999999},
+                      ScoreCase{"PastTheCap", 999999900, 999999950, 2555, 999999999, 999999999},
+                      ScoreCase{"AtTheCap", 999999999, 999999999, 100, 999999999, 999999999}),
+    [](const ::testing::TestParamInfo<ScoreCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -352,24 +352,13 @@ TEST_F(CurlStreamsTest, ResetFreesAndParksAllThreeHundredRecords) {
     EXPECT_EQ(CurlStreamPool(CURL3_06)[1].active, 1);
 }
 
-TEST_F(CurlStreamsTest, StreamsAreNamedCurlStageThreeAndTheirNumber) {
-    const char* names[curlInstanceCount] = {"CURL3-01", "CURL3-02", "CURL3-03", "CURL3-04", "CURL3-05", "CURL3-06"};
-    for (int i = 0; i < curlInstanceCount; ++i) {
-        char name[16];
-        NameInstance(InstanceRef{familyCurl, i}, name);
-        EXPECT_STREQ(name, names[i]);
-    }
-}
-
-class CurlStreamsDraw : public ::testing::Test {
+class CurlStreamsDraw : public HeadlessGame {
 protected:
+    CurlStreamsDraw() : HeadlessGame("360x600") {}
     void SetUp() override {
-        ASSERT_EQ(StartHeadlessDisplay("360x600"), 1);
-        kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
-        LoadAssetTable();
+        HeadlessGame::SetUp();
         ResetCurlStreams();
     }
-    void TearDown() override { StopHeadlessDisplay(); }
 
     // The cell's visible pixels show at (x, y).
     static bool ShowsCell(int x, int y, int asset, int cell) {

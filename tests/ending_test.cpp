@@ -28,12 +28,10 @@ constexpr int vkSpace = 0x20;
 constexpr int vkReturn = 0x0D;
 constexpr uint32_t darkBlue = 0x000080;
 
-class EndingTest : public ::testing::Test {
+class EndingTest : public HeadlessGame {
 protected:
     void SetUp() override {
-        ASSERT_EQ(StartHeadlessDisplay("800x600"), 1);
-        kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
-        LoadAssetTable();
+        HeadlessGame::SetUp();
         ResetGame();
         ResetStage();
         ResetAllPools();
@@ -42,12 +40,14 @@ protected:
         previousScene = 4;
         sceneChanged = 0;
         lastKey = 0;
+        mouseControl = 0;  // steered by the keys, whatever an earlier game chose
+        keyboardControl = 1;
         plat::ClearSequencerLog();
     }
     void TearDown() override {
         plat::PostMessage(plat::msgKeyUp, vkRight, 0);
         DispatchWaitingMessages();
-        StopHeadlessDisplay();
+        HeadlessGame::TearDown();
     }
 };
 

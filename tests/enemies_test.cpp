@@ -265,18 +265,14 @@ TEST_F(EnemiesTest, SpawnDrawsXKindVyVxInOrderAndNothingForABusySlot) {
 // ------------------------------------------------------------------- drawing
 
 // The game's display with every asset loaded and the sound on.
-class EnemyDrawTest : public ::testing::Test {
+class EnemyDrawTest : public HeadlessGame {
 protected:
     void SetUp() override {
-        StartHeadless();
-        ASSERT_EQ(StartHeadlessDisplay("800x600"), 1);
-        kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
-        LoadAssetTable();
+        HeadlessGame::SetUp();
         ResetStage();
         frameDelta = step;
         kvDraw::Clear();
     }
-    void TearDown() override { StopHeadlessDisplay(); }
 
     static std::vector<uint32_t> Screen() {
         const int width = plat::SurfaceWidth(backBuffer);
@@ -298,19 +294,27 @@ protected:
     }
 };
 
+struct Place {
+    int dx;
+    int dy;
+};
+
 struct LookCase {
     int look;
-    int flameAsset;
-    int flameCount;
-    int flameDx[2];
-    int flameDy;  // the flames stick out this far above the body
     int body;
     int bodyWidth;
     int bodyHeight;
+    Place bodyAt;  // from the enemy's corner
+    int flameAsset;
+    int flameCount;
+    Place flames[2];
 };
 
 class EnemyLooks : public EnemyDrawTest, public ::testing::WithParamInterface<LookCase> {};
 
+// Each look's flames in the flame cell of the frame, then its body over
+// them, at its place from the truncated corner; the flame cell advances
+// and wraps after 19.
 TEST_P(EnemyLooks, BodyOverItsFlamesWhoseCellAdvancesAndWraps) {
     const LookCase& c = GetParam();
     EnemyRecord& enemy = enemyTable[3];
@@ -324,19 +328,29 @@ TEST_P(EnemyLooks, BodyOverItsFlamesWhoseCellAdvancesAndWraps) {
         enemy.flameStep = flameStep;
         kvDraw::Clear();
         DrawEnemy(3, c.look);
-        EXPECT_TRUE(ShowsCell(x, y, c.body, 0, 0, c.bodyWidth, c.bodyHeight));
+        CellLayer layers[3];
+        int count = 0;
         for (int i = 0; i < c.flameCount; ++i) {
-            // Only the part above the body is sure to be seen.
-            EXPECT_TRUE(ShowsCell(x + c.flameDx[i], y - c.flameDy, c.flameAsset, 20 * flameStep, 0, 20, c.flameDy))
-                << "flame " << i;
+            layers[count++] = CellLayer{c.flameAsset, 20 * flameStep, 0, 20, 70, x + c.flames[i].dx, y + c.flames[i].dy};
         }
-        EXPECT_EQ(enemy.flameStep, (flameStep + 1) % 20);
+        layers[count++] = CellLayer{c.body, 0, 0, c.bodyWidth, c.bodyHeight, x + c.bodyAt.dx, y + c.bodyAt.dy};
+        EXPECT_TRUE(ShowsLayers(layers, count));
+        EXPECT_EQ(enemy.flameStep, c.flameCount == 0 ? flameStep : (flameStep + 1) % 20);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Flames, EnemyLooks,
-                         ::testing::Values(LookCase{1, AS_ZFIRE1, 1, {25, 0}, 40, AS_ZAKU_SZAK2, 70, 80},
-                                           LookCase{2, AS_ZFIRE2, 2, {5, 55}, 54, AS_ZAKU_SZAK3, 80, 80}));
+INSTANTIATE_TEST_SUITE_P(
+    Flames, EnemyLooks,
+    ::testing::Values(LookCase{0, AS_ZAKU_SZAK1, 60, 60, {5, 10}, AS_ZFIRE2, 0, {}},
+                      LookCase{1, AS_ZAKU_SZAK2, 70, 80, {0, 0}, AS_ZFIRE1, 1, {{25, -40}}},
+                      LookCase{2, AS_ZAKU_SZAK3, 80, 80, {0, 0}, AS_ZFIRE2, 2, {{5, -54}, {55, -54}}},
+                      LookCase{4, AS_ZAKU_SZAK5, 80, 80, {0, 0}, AS_ZFIRE2, 2, {{12, -42}, {48, -42}}},
+                      LookCase{5, AS_ZAKU_SZAK6, 80, 80, {0, 0}, AS_ZFIRE2, 0, {}},
+                      LookCase{6, AS_ZAKU_SZAK6, 80, 80, {0, 0}, AS_ZFIRE2, 0, {}},
+                      LookCase{7, AS_ZAKU_SZAK7, 240, 300, {-80, -110}, AS_ZFIRE2, 0, {}},
+                      LookCase{9, AS_ZAKU_SZAK9, 240, 300, {-80, -110}, AS_ZFIRE2, 2, {{0, -115}, {60, -115}}},
+                      LookCase{10, AS_ZAKU_SZAK10, 240, 440, {-80, -180}, AS_ZFIRE2, 2, {{-10, -185}, {70, -185}}}),
+    [](const ::testing::TestParamInfo<LookCase>& info) { return "Look" + std::to_string(info.param.look); });
 
 TEST_F(EnemyDrawTest, LooksNoStageUsesDrawNothing) {
     EnemyRecord& enemy = enemyTable[3];

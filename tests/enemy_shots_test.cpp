@@ -230,15 +230,13 @@ TEST_F(EnemyShotsTest, BurstFliesUntilItsSlowestRecordLeavesThenStopsAtOnceWhere
     EXPECT_EQ(burst[4].y, 525.0f);
 }
 
-class EnemyShotsDraw : public ::testing::Test {
+class EnemyShotsDraw : public HeadlessGame {
 protected:
+    EnemyShotsDraw() : HeadlessGame("360x600") {}
     void SetUp() override {
-        ASSERT_EQ(StartHeadlessDisplay("360x600"), 1);
-        kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
-        LoadAssetTable();
+        HeadlessGame::SetUp();
         ResetStage();
     }
-    void TearDown() override { StopHeadlessDisplay(); }
 
     // Whether the back buffer at (x, y) shows the cell: every pixel of the
     // cell that is not the key colour is on the screen.

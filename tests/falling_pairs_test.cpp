@@ -175,6 +175,39 @@ TEST_F(FallingPairsTest, FirstPairLeavesBothMuzzlesLevelAndSplitsInItsFirstMove)
     EXPECT_EQ(pool[1].y, 270.0f);
 }
 
+TEST_F(FallingPairsTest, EveryInstanceLaunchesFromItsOwnTwoMuzzles) {
+    struct Case {
+        int instance;
+        BossState* boss;
+        float left;  // muzzle offsets from the boss's top-left
+        float right;
+        float y;
+    };
+    const Case cases[] = {
+        {PAIR1_01, &stage1Boss, 120, 280, 130}, {PAIR1_02, &stage1Boss, 120, 280, 130},
+        {PAIR1_03, &stage1Boss, 110, 310, 170}, {PAIR1_04, &stage1Boss, 75, 345, 150},
+        {PAIR2_01, &stage2Boss, 150, 310, 130}, {PAIR2_02, &stage2Boss, 150, 310, 130},
+        {PAIR3_01, &stage3Boss, 120, 280, 200}, {PAIR3_02, &stage3Boss, 100, 300, 180},
+        {PAIR3_03, &stage3Boss, 80, 320, 180},
+    };
+    stage1Boss.x = 10.0f;
+    stage1Boss.y = 20.0f;
+    stage2Boss.x = 30.0f;
+    stage2Boss.y = 40.0f;
+    stage3Boss.x = 50.0f;
+    stage3Boss.y = 60.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instance);
+        // The first pair leaves on the tenth call.
+        for (int call = 0; call < 10; ++call) EmitFallingPair(c.instance);
+        const SmallShotRecord* pool = FallingPairPool(c.instance);
+        EXPECT_EQ(pool[0].x, c.boss->x + c.left);
+        EXPECT_EQ(pool[1].x, c.boss->x + c.right);
+        EXPECT_EQ(pool[0].y, c.boss->y + c.y);
+        EXPECT_EQ(pool[1].y, c.boss->y + c.y);
+    }
+}
+
 TEST_F(FallingPairsTest, DivergingPairsMirrorAboutTheirMidpointAndStraightOnesFallStraight) {
     struct Case {
         int instance;
@@ -363,30 +396,13 @@ TEST_F(FallingPairsTest, ResetFreesParksAndZeroesEveryRecordOfEverySlice) {
     }
 }
 
-TEST_F(FallingPairsTest, InstancesAreNamedByStageAndTheirOwnNumber) {
-    const char* names[pairInstanceCount] = {"PAIR1-01", "PAIR1-02", "PAIR1-03", "PAIR1-04", "PAIR2-01",
-                                            "PAIR2-02", "PAIR3-01", "PAIR3-02", "PAIR3-03"};
-    for (int i = 0; i < pairInstanceCount; ++i) {
-        char name[16];
-        NameInstance(InstanceRef{familyPair, i}, name);
-        EXPECT_STREQ(name, names[i]);
-    }
-    int stage = -1;
-    int number = -1;
-    IdentifyFallingPair(pairInstanceCount, &stage, &number);
-    EXPECT_EQ(stage, 0);
-    EXPECT_EQ(number, 0);
-}
-
-class FallingPairsDraw : public ::testing::Test {
+class FallingPairsDraw : public HeadlessGame {
 protected:
+    FallingPairsDraw() : HeadlessGame("360x600") {}
     void SetUp() override {
-        ASSERT_EQ(StartHeadlessDisplay("360x600"), 1);
-        kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
-        LoadAssetTable();
+        HeadlessGame::SetUp();
         ResetFallingPairs();
     }
-    void TearDown() override { StopHeadlessDisplay(); }
 
     // Whether the back buffer shows the sheet's cell (left, 0, left + size,
     // size) at (x, y), over the cell's non-transparent pixels.

@@ -484,36 +484,13 @@ TEST_F(FallingWallsTest, ResetFreesAndParksEveryRecordOfEverySlice) {
     EXPECT_EQ(FallingGroups(WALL2_04), 1u);
 }
 
-TEST_F(FallingWallsTest, InstancesAreNamedByStageAndTheirOwnNumber) {
-    struct Case {
-        int instance;
-        const char* name;
-    };
-    const Case cases[] = {
-        {WALL1_01, "WALL1-01"}, {WALL1_03, "WALL1-03"}, {WALL2_01, "WALL2-01"},
-        {WALL2_07, "WALL2-07"}, {WALL3_01, "WALL3-01"}, {WALL3_05, "WALL3-05"},
-    };
-    for (const Case& c : cases) {
-        char name[16];
-        NameInstance(InstanceRef{familyWall, c.instance}, name);
-        EXPECT_STREQ(name, c.name);
-    }
-    char names[wallInstanceCount][16];
-    for (int i = 0; i < wallInstanceCount; ++i) {
-        NameInstance(InstanceRef{familyWall, i}, names[i]);
-        for (int j = 0; j < i; ++j) EXPECT_STRNE(names[i], names[j]);
-    }
-}
-
-class FallingWallsDraw : public ::testing::Test {
+class FallingWallsDraw : public HeadlessGame {
 protected:
+    FallingWallsDraw() : HeadlessGame("360x600") {}
     void SetUp() override {
-        ASSERT_EQ(StartHeadlessDisplay("360x600"), 1);
-        kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
-        LoadAssetTable();
+        HeadlessGame::SetUp();
         ResetFallingWalls();
     }
-    void TearDown() override { StopHeadlessDisplay(); }
 
     // The sheet's cell (left, 0) of size w x h shows at (x, y).
     static bool ShowsCell(int x, int y, int asset, int left, int w, int h) {

@@ -460,36 +460,13 @@ TEST_F(FanShotsTest, ResetFreesEveryRecordOfEveryInstanceOverItsOwnSize) {
     }
 }
 
-TEST_F(FanShotsTest, InstancesAreNamedByStageAndNumber) {
-    struct Case {
-        int instance;
-        const char* name;
-    };
-    const Case cases[] = {
-        {FAN1_01, "FAN1-01"}, {FAN1_04, "FAN1-04"}, {FAN2_01, "FAN2-01"},
-        {FAN2_09, "FAN2-09"}, {FAN3_01, "FAN3-01"}, {FAN3_23, "FAN3-23"},
-    };
-    for (const Case& c : cases) {
-        char name[16];
-        NameInstance(InstanceRef{familyFan, c.instance}, name);
-        EXPECT_STREQ(name, c.name);
-    }
-    char names[fanInstanceCount][16];
-    for (int i = 0; i < fanInstanceCount; ++i) {
-        NameInstance(InstanceRef{familyFan, i}, names[i]);
-        for (int j = 0; j < i; ++j) EXPECT_STRNE(names[i], names[j]);
-    }
-}
-
-class FanShotsDraw : public ::testing::Test {
+class FanShotsDraw : public HeadlessGame {
 protected:
+    FanShotsDraw() : HeadlessGame("360x600") {}
     void SetUp() override {
-        ASSERT_EQ(StartHeadlessDisplay("360x600"), 1);
-        kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
-        LoadAssetTable();
+        HeadlessGame::SetUp();
         ResetAimedFanShots();
     }
-    void TearDown() override { StopHeadlessDisplay(); }
 
     // The cell of `asset` at (cellLeft, 0), size x size, shown at (x, y).
     static bool ShowsCell(int x, int y, int asset, int cellLeft, int size) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
 #include "engine/Frame.h"
 #include "engine/ScreenLayout.h"
 #include "engine/kvDraw.h"
@@ -73,6 +77,8 @@ void Post(int afterFrame, int kind, uint32_t wParam = 0, uint32_t lParam = 0) {
 
 class FrameLoopTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { std::copy(std::begin(sceneTable), std::end(sceneTable), std::begin(gameScenes)); }
+
     void SetUp() override {
         StartHeadless();
         SelectLayout(*FindLayout("360x600"));
@@ -88,12 +94,17 @@ protected:
         continuePrompt = 0;
     }
     void TearDown() override {
-        sceneTable[1] = nullptr;
-        sceneTable[2] = nullptr;
+        // The game's own scenes back, for the tests that run the game.
+        std::copy(std::begin(gameScenes), std::end(gameScenes), std::begin(sceneTable));
         idleObserver = nullptr;
         plat::ReleaseInstanceLock();
     }
+
+private:
+    static SceneFrame gameScenes[sceneTableSize];
 };
+
+SceneFrame FrameLoopTest::gameScenes[sceneTableSize];
 
 TEST_F(FrameLoopTest, SceneChangedIsOneForTheFirstFrameOfEachScene) {
     changeSceneAtFrame = 3;

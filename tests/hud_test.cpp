@@ -12,16 +12,13 @@
 
 namespace {
 
-class HudTest : public ::testing::Test {
+class HudTest : public HeadlessGame {
 protected:
     void SetUp() override {
-        ASSERT_EQ(StartHeadlessDisplay("800x600"), 1);
-        kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
-        LoadAssetTable();
+        HeadlessGame::SetUp();
         ResetGame();
         ResetStage();
     }
-    void TearDown() override { StopHeadlessDisplay(); }
 };
 
 bool ShowsSmallDigit(int x, int digit) { return ShowsCell(x, 6, AS_MYMY, 7 * digit + 8, 70, 7, 10); }

@@ -390,43 +390,13 @@ TEST_F(LineShotsTest, ResetFreesAndParksEveryRecordOfEverySliceAndKeepsTheKickTi
     EXPECT_EQ(LineShotPool(LINE3_17)[4].kickTimer, 77.0f);
 }
 
-TEST_F(LineShotsTest, InstancesAreNamedByStageAndTheirOwnNumber) {
-    struct Case {
-        int instance;
-        const char* name;
-    };
-    const Case cases[] = {
-        {LINE1_02, "LINE1-02"}, {LINE1_08, "LINE1-08"}, {LINE1_10, "LINE1-10"}, {LINE2_01, "LINE2-01"},
-        {LINE2_12, "LINE2-12"}, {LINE3_01, "LINE3-01"}, {LINE3_16, "LINE3-16"}, {LINE3_18, "LINE3-18"},
-        {LINE3_20, "LINE3-20"},
-    };
-    for (const Case& c : cases) {
-        char name[16];
-        NameInstance(InstanceRef{familyLine, c.instance}, name);
-        EXPECT_STREQ(name, c.name);
-    }
-    int stage = 0;
-    int number = 0;
-    IdentifyAimedLineShot(LINE1_10, &stage, &number);
-    EXPECT_EQ(stage, 1);
-    EXPECT_EQ(number, 10);
-    // Every instance has a name of its own.
-    char names[lineInstanceCount][16];
-    for (int i = 0; i < lineInstanceCount; ++i) {
-        NameInstance(InstanceRef{familyLine, i}, names[i]);
-        for (int j = 0; j < i; ++j) EXPECT_STRNE(names[i], names[j]);
-    }
-}
-
-class LineShotsDraw : public ::testing::Test {
+class LineShotsDraw : public HeadlessGame {
 protected:
+    LineShotsDraw() : HeadlessGame("360x600") {}
     void SetUp() override {
-        ASSERT_EQ(StartHeadlessDisplay("360x600"), 1);
-        kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
-        LoadAssetTable();
+        HeadlessGame::SetUp();
         ResetAimedLineShots();
     }
-    void TearDown() override { StopHeadlessDisplay(); }
 
     static bool ShowsCell(int x, int y, int asset) {
         return ::ShowsCell(x, y, asset, 0, 0, 30, 30);

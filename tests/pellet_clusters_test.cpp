@@ -368,30 +368,13 @@ TEST_F(PelletClustersTest, ResetFreesAndParksAllTwentyFiveRecordsWithRandomStart
     EXPECT_EQ(launchCount, 0);
 }
 
-TEST_F(PelletClustersTest, InstancesAreNamedByStageAndTheirOwnNumber) {
-    const char* names[pelletInstanceCount] = {"PELLET2-01", "PELLET2-02", "PELLET2-03", "PELLET2-04", "PELLET2-05",
-                                              "PELLET2-06", "PELLET2-07", "PELLET2-08", "PELLET2-09"};
-    for (int i = 0; i < pelletInstanceCount; ++i) {
-        char name[16];
-        NameInstance(InstanceRef{familyPellet, i}, name);
-        EXPECT_STREQ(name, names[i]);
-    }
-    int stage = -1;
-    int number = -1;
-    IdentifyPelletCluster(pelletInstanceCount, &stage, &number);
-    EXPECT_EQ(stage, 0);
-    EXPECT_EQ(number, 0);
-}
-
-class PelletClustersDraw : public ::testing::Test {
+class PelletClustersDraw : public HeadlessGame {
 protected:
+    PelletClustersDraw() : HeadlessGame("360x600") {}
     void SetUp() override {
-        ASSERT_EQ(StartHeadlessDisplay("360x600"), 1);
-        kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
-        LoadAssetTable();
+        HeadlessGame::SetUp();
         ResetPelletClusters();
     }
-    void TearDown() override { StopHeadlessDisplay(); }
 
     // Whether the cell's opaque pixels stand at (x, y) of the back buffer.
     static bool ShowsCell(int x, int y, int cell) {

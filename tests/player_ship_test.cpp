@@ -18,6 +18,7 @@
 #include "platform/Surfaces.h"
 #include "platform/Voices.h"
 #include "tests/Headless.h"
+#include "tests/ScreenCells.h"
 
 namespace {
 
@@ -65,8 +66,7 @@ bool IsCleared(const DeathDebrisRecord& d) {
 // A stage's state in a layout, on the headless display with every asset
 // loaded, keyboard steering, no key or button down.
 void StartShip(const char* layout) {
-    ASSERT_EQ(StartHeadlessDisplay(layout), 1);
-    LoadAssetTable();
+    ASSERT_TRUE(StartHeadlessGame(layout));
     ResetGame();
     ResetStage();
     mouseControl = 0;
@@ -277,6 +277,41 @@ TEST_F(PlayerShipTest, FlameCyclesThroughItsThreeCellsFromProgressSeventy) {
         EXPECT_EQ(flameFrame, want);
     }
 }
+
+struct ShipPictureCase {
+    float progress;
+    int flameFrame;
+    int drawnFlame;  // -1: none
+};
+
+class ShipPicture : public PlayerShipTest, public ::testing::WithParamInterface<ShipPictureCase> {};
+
+// The ship is the cell (180, 0, 240, 70) of its sheet, drawn over the flame
+// cell the frame's flameFrame names, at the position truncated.
+TEST_P(ShipPicture, ShipCellOverTheFlameCellOfTheFrame) {
+    const ShipPictureCase& c = GetParam();
+    stageProgress = c.progress;
+    flameFrame = c.flameFrame;
+    playerX = playfieldLeft + 100.7f;
+    playerY = screenDrop + 200.9f;
+    kvDraw::Clear();
+    UpdatePlayerShip();
+    const int x = playfieldLeft + 100;
+    const int y = screenDrop + 200;
+    const CellLayer flame{AS_MYME1F1, 60 * c.drawnFlame, 0, 60, 80, x, y};
+    const CellLayer ship{AS_MYME1, 180, 0, 60, 70, x, y};
+    const CellLayer layers[2] = {flame, ship};
+    if (c.drawnFlame >= 0) {
+        EXPECT_TRUE(ShowsLayers(layers, 2));
+        return;
+    }
+    EXPECT_TRUE(ShowsLayers(&ship, 1));
+    EXPECT_FALSE(AnyPixelIn(x, y + 70, x + 60, y + 80));  // no flame below the ship
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, ShipPicture,
+                         ::testing::Values(ShipPictureCase{69.9f, 1, -1}, ShipPictureCase{70.0f, 0, 0},
+                                           ShipPictureCase{70.0f, 1, 1}, ShipPictureCase{300.0f, 2, 2}));
 
 // ---------------------------------------------------------------- death and protection
 

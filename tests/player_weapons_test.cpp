@@ -357,12 +357,10 @@ TEST_F(PlayerWeaponsTest, MissilesLeaveOnlyByTheTop) {
 
 // ---- With a display: sound, side beam, drawing ---------------------------------
 
-class PlayerWeaponsScreen : public ::testing::Test {
+class PlayerWeaponsScreen : public HeadlessGame {
 protected:
     void SetUp() override {
-        ASSERT_EQ(StartHeadlessDisplay("800x600"), 1);
-        kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
-        LoadAssetTable();
+        HeadlessGame::SetUp();
         ResetStage();
         SetPower(0);
         score = 0;
@@ -370,7 +368,6 @@ protected:
         playerY = 400.5f;
         frameDelta = 0.02f;
     }
-    void TearDown() override { StopHeadlessDisplay(); }
 };
 
 TEST_F(PlayerWeaponsScreen, ShotSoundPlaysOnlyWhenStreamZeroIsArmed) {

@@ -194,6 +194,7 @@ TEST_F(SoundTableTest, ReleaseClosesEveryVoiceAndTheDevice) {
 
 TEST(SoundWithoutDevice, LoadsFailSilently) {
     StartHeadless();
+    kvSound::Release();  // a device an earlier test left open would be kept
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     const int enabled = kvSound::Init();
     setenv("SDL_AUDIODRIVER", "dummy", 1);

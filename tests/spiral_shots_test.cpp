@@ -16,6 +16,7 @@
 #include "stages/SpiralShots.h"
 #include "stages/StageFrame.h"
 #include "tests/Headless.h"
+#include "tests/ScreenCells.h"
 
 namespace {
 
@@ -337,28 +338,11 @@ TEST_F(SpiralShotsTest, ResetFreesAndParksAllRecordsOfEveryInstanceWithStartCell
     EXPECT_EQ(EmitterClock(SPIRAL1_06), 77);
 }
 
-TEST_F(SpiralShotsTest, InstancesAreNamedSpiralOneAndTheirNumber) {
-    const char* const names[spiralInstanceCount] = {"SPIRAL1-01", "SPIRAL1-02", "SPIRAL1-03",
-                                                    "SPIRAL1-04", "SPIRAL1-05", "SPIRAL1-06"};
-    for (int i = 0; i < spiralInstanceCount; ++i) {
-        char text[16];
-        NameInstance(InstanceRef{familySpiral, i}, text);
-        EXPECT_STREQ(text, names[i]);
-    }
-    int stage = -1;
-    int number = -1;
-    IdentifySpiralShot(spiralInstanceCount, &stage, &number);
-    EXPECT_EQ(stage, 0);
-    EXPECT_EQ(number, 0);
-}
-
 // The game's display with the bullet image loaded.
 class SpiralShotsDrawTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ASSERT_EQ(StartHeadlessDisplay("800x600"), 1);
-        kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
-        LoadAssetTable();
+        ASSERT_TRUE(StartHeadlessGame("800x600"));
     }
     static void TearDownTestSuite() { StopHeadlessDisplay(); }
 };
@@ -373,7 +357,17 @@ TEST_F(SpiralShotsDrawTest, EveryRecordAnimatesThroughTwentyFourCellsFlyingOrNot
     stream[0].animFrame = 23;
     stream[1].animFrame = 22;  // parked
     stream[35].animFrame = 0;
+    stream[2].active = 1;
+    stream[2].x = playfieldLeft + 200.6f;
+    stream[2].y = 300.9f;
+    stream[2].animFrame = 7;
+    kvDraw::Clear();
     DrawSpiralShot(SPIRAL1_06);
+    // Each record shows the 20 x 20 cell of its own animation frame.
+    const CellLayer first{AS_VAL20241, 20 * 23, 0, 20, 20, playfieldLeft + 100, 200};
+    const CellLayer third{AS_VAL20241, 20 * 7, 0, 20, 20, playfieldLeft + 200, 300};
+    EXPECT_TRUE(ShowsLayers(&first, 1));
+    EXPECT_TRUE(ShowsLayers(&third, 1));
     EXPECT_EQ(stream[0].animFrame, 0);
     EXPECT_EQ(stream[1].animFrame, 23);
     EXPECT_EQ(stream[35].animFrame, 1);

@@ -7,7 +7,9 @@
 #include "engine/kvDraw.h"
 #include "engine/kvSystem.h"
 #include "game/AssetTable.h"
+#include "game/BigEnemies.h"
 #include "game/Bombs.h"
+#include "game/Combat.h"
 #include "game/Enemies.h"
 #include "game/GameState.h"
 #include "platform/Messages.h"
@@ -22,24 +24,27 @@ namespace {
 constexpr int vkRight = 0x27;
 constexpr uint32_t marker = 0x00123456;
 
-class StageFrameTest : public ::testing::Test {
+class StageFrameTest : public HeadlessGame {
 protected:
     void SetUp() override {
-        ASSERT_EQ(StartHeadlessDisplay("800x600"), 1);
-        kvDraw::SetPlayfield(playfieldLeft, 0, playfieldLeft + 360, screenHeight);
-        LoadAssetTable();
+        HeadlessGame::SetUp();
         ResetGame();
         ResetStage();
         ResetAllPools();
         frameDelta = 0.016f;
+        currentScene = 2;
+        previousScene = 2;
         sceneChanged = 0;
         lastKey = 0;
+        mouseControl = 0;  // steered by the keys, whatever an earlier game chose
+        keyboardControl = 1;
+        invincible = 0;
         plat::ClearSequencerLog();
     }
     void TearDown() override {
         plat::PostMessage(plat::msgKeyUp, vkRight, 0);
         DispatchWaitingMessages();
-        StopHeadlessDisplay();
+        HeadlessGame::TearDown();
     }
 };
 
@@ -224,6 +229,137 @@ TEST_F(StageFrameTest, LastLifeRaisesThePromptOnceAndNothingIsDrawnUntilY) {
     EXPECT_FALSE(MarkKept());
     EXPECT_GT(stageProgress, progress);
 }
+
+// The ship takes the death's 16 lives in its 40th dying frame; the prompt,
+// later in the same frame, sees them gone and rises at once.
+class StageLastLife : public StageFrameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StageLastLife, PromptRisesInTheDyingFrameThatTakesTheLives) {
+    const StageConfig& stage = stageConfigs[GetParam()];
+    stageProgress = 200.0f;  // stage 1's ship moves from 150
+    lives = 10;
+    invincible = 0;
+    playerAlive = 0;  // hit in the frame before
+    for (int frame = 1; frame < 40; ++frame) {
+        RunStageFrame(stage);
+        ASSERT_EQ(continuePrompt, 0) << "frame " << frame;
+        ASSERT_EQ(lives, 10) << "frame " << frame;
+    }
+    RunStageFrame(stage);
+    EXPECT_EQ(lives, -6);
+    EXPECT_EQ(continuePrompt, 1);
+    EXPECT_EQ(gameHeld, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageLastLife, ::testing::Values(0, 1, 2));
+
+// Every bound of each stage's configuration, on the bound and just past it.
+// The stage clock stands still (frameDelta 0) where the case puts it.
+enum BoundKind {
+    bossSection,  // the boss moves and draws only above the bound
+    attackGate,   // the attack clock runs only below the gate
+    attackWrap,   // the clock returns to 0 once it reaches the wrap
+    forcedKill,   // from the bound on, the boss is destroyed
+    bigEnemies,   // the big enemies come only inside the open window
+};
+
+struct BoundCase {
+    const char* name;
+    int stage;
+    BoundKind kind;
+    float value;  // stageProgress, or the boss's HP, or the clock before the frame
+    bool happens;
+};
+
+class StageBounds : public StageFrameTest, public ::testing::WithParamInterface<BoundCase> {};
+
+TEST_P(StageBounds, EachBoundHoldsOnItsValue) {
+    const BoundCase& c = GetParam();
+    const float bossSectionFrom[3] = {1460.0f, 350.0f, 600.0f};
+    const float insideBossSection[3] = {2000.0f, 2000.0f, 2000.0f};
+    const int firstBigEnemySlot[3] = {-1, 0, 2};
+    const StageConfig& stage = stageConfigs[c.stage];
+    BossState& boss = StageBoss(c.stage);
+    BossClocks& clocks = StageBossClocks(c.stage);
+    frameDelta = 0.0f;
+    stageProgress = insideBossSection[c.stage];
+    boss.hp = 500.0f;  // inside every gate
+    switch (c.kind) {
+    case bossSection:
+        stageProgress = c.value;
+        break;
+    case attackGate:
+        boss.hp = c.value;
+        break;
+    case attackWrap:
+        clocks.attackClock = static_cast<int>(c.value);
+        break;
+    case forcedKill:
+    case bigEnemies:
+        stageProgress = c.value;
+        boss.hp = 5000.0f;  // above every gate: no attack window launches
+        break;
+    }
+    const int flameCell = clocks.flameCell;
+    const int attackClock = clocks.attackClock;
+    const float hp = boss.hp;
+    RunStageFrame(stage);
+    switch (c.kind) {
+    case bossSection:
+        EXPECT_EQ(clocks.flameCell != flameCell, c.happens) << "bound " << bossSectionFrom[c.stage];
+        break;
+    case attackGate:
+        EXPECT_EQ(clocks.attackClock, c.happens ? attackClock + 1 : attackClock);
+        break;
+    case attackWrap:
+        EXPECT_EQ(clocks.attackClock, c.happens ? 0 : attackClock + 1);
+        break;
+    case forcedKill:
+        EXPECT_EQ(boss.hp, c.happens ? 0.0f : hp);
+        break;
+    case bigEnemies:
+        EXPECT_EQ(bigEnemyTable[firstBigEnemySlot[c.stage]].active, c.happens ? 1 : 0);
+        EXPECT_EQ(bigEnemyTable[firstBigEnemySlot[c.stage] + 1].active, c.happens ? 1 : 0);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Configuration, StageBounds,
+    ::testing::Values(
+        BoundCase{"Stage1BossSectionOnItsBound", 0, bossSection, 1460.0f, false},
+        BoundCase{"Stage1BossSectionPastIt", 0, bossSection, 1460.01f, true},
+        BoundCase{"Stage2BossSectionOnItsBound", 1, bossSection, 350.0f, false},
+        BoundCase{"Stage2BossSectionPastIt", 1, bossSection, 350.01f, true},
+        BoundCase{"Stage3BossSectionOnItsBound", 2, bossSection, 600.0f, false},
+        BoundCase{"Stage3BossSectionPastIt", 2, bossSection, 600.01f, true},
+        BoundCase{"Stage1GateClosedOnIt", 0, attackGate, 1010.0f, false},
+        BoundCase{"Stage1GateOpenBelowIt", 0, attackGate, 1009.99f, true},
+        BoundCase{"Stage2GateClosedOnIt", 1, attackGate, 980.0f, false},
+        BoundCase{"Stage2GateOpenBelowIt", 1, attackGate, 979.99f, true},
+        BoundCase{"Stage3GateClosedOnIt", 2, attackGate, 780.0f, false},
+        BoundCase{"Stage3GateOpenBelowIt", 2, attackGate, 779.99f, true},
+        BoundCase{"Stage1ClockReachesItsWrap", 0, attackWrap, 4298.0f, false},
+        BoundCase{"Stage1ClockWrapsFromIt", 0, attackWrap, 4299.0f, true},
+        BoundCase{"Stage2ClockReachesItsWrap", 1, attackWrap, 2298.0f, false},
+        BoundCase{"Stage2ClockWrapsFromIt", 1, attackWrap, 2299.0f, true},
+        BoundCase{"Stage3ClockReachesItsWrap", 2, attackWrap, 4898.0f, false},
+        BoundCase{"Stage3ClockWrapsFromIt", 2, attackWrap, 4899.0f, true},
+        BoundCase{"Stage1NoKillJustBelowItsBound", 0, forcedKill, 9999.99f, false},
+        BoundCase{"Stage1KillOnItsBound", 0, forcedKill, 10000.0f, true},
+        BoundCase{"Stage2NoKillJustBelowItsBound", 1, forcedKill, 10999.99f, false},
+        BoundCase{"Stage2KillOnItsBound", 1, forcedKill, 11000.0f, true},
+        BoundCase{"Stage3NoKillJustBelowItsBound", 2, forcedKill, 10999.99f, false},
+        BoundCase{"Stage3KillOnItsBound", 2, forcedKill, 11000.0f, true},
+        BoundCase{"Stage2BigEnemiesNotOnTheLowerBound", 1, bigEnemies, 550.0f, false},
+        BoundCase{"Stage2BigEnemiesPastIt", 1, bigEnemies, 550.01f, true},
+        BoundCase{"Stage2BigEnemiesBelowTheUpperBound", 1, bigEnemies, 11099.99f, true},
+        BoundCase{"Stage2BigEnemiesNotOnIt", 1, bigEnemies, 11100.0f, false},
+        BoundCase{"Stage3BigEnemiesNotOnTheLowerBound", 2, bigEnemies, 750.0f, false},
+        BoundCase{"Stage3BigEnemiesPastIt", 2, bigEnemies, 750.01f, true},
+        BoundCase{"Stage3BigEnemiesBelowTheUpperBound", 2, bigEnemies, 11099.99f, true},
+        BoundCase{"Stage3BigEnemiesNotOnIt", 2, bigEnemies, 11100.0f, false}),
+    [](const ::testing::TestParamInfo<BoundCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StageFrameTest, AttackClockRunsOnlyInsideTheGateAndSeesItsWrapValueOnce) {
     stageProgress = 2000.0f;  // inside stage 1's boss section

@@ -29,8 +29,11 @@ const ScriptedKey* script = nullptr;
 int scriptLength = 0;
 int startScreenFrames = 0;
 bool escPosted = false;
+int idlePasses = 0;
 
 void Observe(int frameRan) {
+    // Bounded: a run whose start screen never runs fails instead of hanging.
+    if (++idlePasses == 100000) plat::PostMessage(plat::msgClose, 0, 0);
     if (frameRan == 1 && currentScene == 1) {
         ++startScreenFrames;
         for (int i = 0; i < scriptLength; ++i) {
@@ -55,6 +58,7 @@ void RunStartScreen(const ScriptedKey (&keys)[count]) {
     scriptLength = count;
     startScreenFrames = 0;
     escPosted = false;
+    idlePasses = 0;
     idleObserver = Observe;
     EXPECT_EQ(WinMain(), 0);
     idleObserver = nullptr;

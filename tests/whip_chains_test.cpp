@@ -3,15 +3,20 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "engine/ScreenLayout.h"
 #include "engine/kvDraw.h"
 #include "engine/kvSystem.h"
+#include "game/AssetTable.h"
 #include "game/GameState.h"
 #include "game/Records.h"
 #include "game/Trig.h"
 #include "stages/Bosses.h"
 #include "stages/BulletFamilies.h"
 #include "stages/WhipChains.h"
+#include "tests/Headless.h"
+#include "tests/ScreenCells.h"
 
 namespace {
 
@@ -333,19 +338,47 @@ TEST_F(WhipChainsTest, ResetFreesAndParksEverySegmentOfEverySlice) {
     EXPECT_TRUE(AllActive(WHIP3_03, 0));
 }
 
-TEST_F(WhipChainsTest, InstancesAreNamedByStageAndTheirOwnNumber) {
+class WhipChainsDraw : public HeadlessGame {
+protected:
+    WhipChainsDraw() : HeadlessGame("360x600") {}
+};
+
+// Flying body segments show the instance's body image, the flying head its
+// head image, each at its position truncated; free segments show nothing.
+TEST_F(WhipChainsDraw, FlyingSegmentsShowTheirBodyOrHeadImageAndFreeOnesNothing) {
     struct Case {
         int instance;
-        const char* name;
+        int body;
+        int head;
     };
     const Case cases[] = {
-        {WHIP2_01, "WHIP2-01"}, {WHIP2_02, "WHIP2-02"}, {WHIP3_01, "WHIP3-01"},
-        {WHIP3_02, "WHIP3-02"}, {WHIP3_03, "WHIP3-03"}, {WHIP3_04, "WHIP3-04"},
+        {WHIP2_01, AS_VAL3017A, AS_VAL3015A}, {WHIP2_02, AS_VAL3018A, AS_VAL3016A},
+        {WHIP3_01, AS_VAL3017A, AS_VAL3015A}, {WHIP3_02, AS_VAL3018A, AS_VAL3016A},
+        {WHIP3_03, AS_VAL3017A, AS_VAL3015A}, {WHIP3_04, AS_VAL3018A, AS_VAL3016A},
     };
+    const bool flying[whipSegmentCount] = {true, true, false, true, false, true, true};
     for (const Case& c : cases) {
-        char text[16];
-        NameInstance(InstanceRef{familyWhip, c.instance}, text);
-        EXPECT_STREQ(text, c.name);
+        SCOPED_TRACE(c.instance);
+        ResetWhipChains();
+        ChainSegmentRecord* chain = WhipChainPool(c.instance);
+        for (int k = 0; k < whipSegmentCount; ++k) {
+            chain[k].x = playfieldLeft + 10.0f + 45.0f * k + 0.75f;
+            chain[k].y = 100.0f + 40.0f * k + 0.5f;
+            chain[k].active = flying[k] ? 1 : 0;
+        }
+        kvDraw::Clear();
+        DrawWhipChain(c.instance);
+        for (int k = 0; k < whipSegmentCount; ++k) {
+            SCOPED_TRACE("segment " + std::to_string(k));
+            const int x = playfieldLeft + 10 + 45 * k;
+            const int y = 100 + 40 * k;
+            if (!flying[k]) {
+                EXPECT_TRUE(ShowsNothing(x, y, 30, 30));
+                continue;
+            }
+            const CellLayer segment{k == whipHeadSegment ? c.head : c.body, 0, 0, 30, 30, x, y};
+            EXPECT_TRUE(ShowsLayers(&segment, 1));
+        }
     }
 }
 

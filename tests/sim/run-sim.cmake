@@ -4,7 +4,7 @@
 #   #! status: 0                               (exit status, default 0)
 #   #! expect: <regular expression>            (must match standard output; repeatable)
 #   #! boxes: allowed                          (error boxes may appear; by default none may)
-#   #! scenes: 15 1@1 2@6 3@30216 ...          (the scene changes, in order and no others, each
+#   #! scenes: 0 1@1 2@6 3@30222 ...           (the scene changes, in order and no others, each
 #                                              within the first number of frames of its frame,
 #                                              and every pool free right after each)
 #   #! release-only                            (not run in the sanitizer tree: too slow there)
