@@ -1,6 +1,7 @@
 #include "platform/Surfaces.h"
 
 #include <SDL.h>
+#include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
 
 #include <array>
@@ -50,7 +51,10 @@ bool ReserveStore() {
 }
 
 void EmptyStore() {
-    if (store != nullptr && storeTop > 0) madvise(store, storeTop, MADV_DONTNEED);
+    if (store != nullptr && storeTop > 0) {
+        madvise(store, storeTop, MADV_DONTNEED);
+        ASAN_UNPOISON_MEMORY_REGION(store, storeTop);
+    }
     storeTop = 0;
     blocks.fill(PixelBlock{0, 0});
 }
@@ -112,6 +116,7 @@ Surface* MakeSurface(int width, int height, int memory, bool black) {
     if (surface == nullptr) return nullptr;
     SDL_Surface* picture = nullptr;
     if (pixels != nullptr) {
+        ASAN_UNPOISON_MEMORY_REGION(pixels, bytes);
         picture = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, static_cast<int>(rowBytes),
                                                      SDL_PIXELFORMAT_XRGB8888);
         if (picture != nullptr && reused && black) std::memset(pixels, 0, rowBytes * static_cast<size_t>(height));
@@ -133,8 +138,12 @@ Surface* CreateSurfaceToFill(int width, int height, int memory) { return MakeSur
 
 void ReleaseSurface(Surface* surface) {
     if (surface == nullptr || surface->pixels == nullptr) return;
-    const bool inStore = blocks[RecordIndex(surface)].bytes != 0;
+    const PixelBlock block = blocks[RecordIndex(surface)];
+    const bool inStore = block.bytes != 0;
     SDL_FreeSurface(surface->pixels);
+    // A block kept for the next surface is out of bounds until then, so the
+    // sanitizers still see a use of a released surface's pixels.
+    if (inStore) ASAN_POISON_MEMORY_REGION(store + block.offset, block.bytes);
     *surface = Surface{};
     --liveSurfaces;
     if (inStore && --liveBlocks == 0) EmptyStore();

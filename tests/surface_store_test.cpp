@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sanitizer/asan_interface.h>
 
 #include <string>
 
@@ -30,6 +31,11 @@ TEST(SurfaceStore, TheMemoryOfAReleasedSurfaceComesBackBlackInTheNextSurfaceItFi
     plat::FillRect(first, 0, 0, 37, 23, 0xABCDEF);
     const size_t storeBytes = plat::SurfaceStoreBytes();
     plat::ReleaseSurface(first);
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers must still see a released surface's pixels as gone.
+    EXPECT_TRUE(__asan_address_is_poisoned(firstPixels));
+    EXPECT_TRUE(__asan_address_is_poisoned(firstPixels + 37 * 23 - 1));
+#endif
 
     for (const int side : {23, 9}) {
         SCOPED_TRACE(side);
@@ -38,6 +44,10 @@ TEST(SurfaceStore, TheMemoryOfAReleasedSurfaceComesBackBlackInTheNextSurfaceItFi
         EXPECT_EQ(firstPixels, plat::SurfacePixels(next)) << "the released block is taken again";
         EXPECT_EQ(storeBytes, plat::SurfaceStoreBytes());
         EXPECT_TRUE(AllBlack(next));
+#if defined(__SANITIZE_ADDRESS__)
+        // Only the part of the block the new surface uses is open again.
+        EXPECT_TRUE(__asan_address_is_poisoned(firstPixels + 37 * 23 - 1));
+#endif
         plat::FillRect(next, 0, 0, side, side, 0x123456);
         plat::ReleaseSurface(next);
     }
