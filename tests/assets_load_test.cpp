@@ -1,6 +1,4 @@
 // Every picture the generator writes goes through the game's own loader.
-#ifdef VOLTERN_HAVE_MAKE_ASSETS
-
 #include <gtest/gtest.h>
 
 #include "DrawnArt.h"
@@ -42,5 +40,3 @@ TEST(AssetsLoad, EveryBitmapLoadsAndEachDrawnFileIsAtLeastItsSize) {
 }
 
 }  // namespace
-
-#endif  // VOLTERN_HAVE_MAKE_ASSETS

@@ -1,7 +1,5 @@
 // The stand-in asset generator: its file writers on small cases, the sounds and
 // songs it composes, and the whole set of files it writes.
-#ifdef VOLTERN_HAVE_MAKE_ASSETS
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -543,5 +541,3 @@ TEST(MakeAssetsArtTable, BackgroundPanelsTileTopToBottom)
 }
 
 }  // namespace
-
-#endif  // VOLTERN_HAVE_MAKE_ASSETS

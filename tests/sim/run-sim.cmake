@@ -4,11 +4,21 @@
 #   #! status: 0                               (exit status, default 0)
 #   #! expect: <regular expression>            (must match standard output; repeatable)
 #   #! boxes: allowed                          (error boxes may appear; by default none may)
-#   #! scenes: 0 1@1 2@6 3@30222 ...           (the scene changes, in order and no others, each
-#                                              within the first number of frames of its frame,
-#                                              and every pool free right after each)
+#   #! scenes: 1@1 2@6 3@30222 ...             (the scene changes, SCENE@FRAME: these, in order,
+#                                              each at exactly its frame, no others, and every
+#                                              pool free right after each)
 #   #! release-only                            (not run in the sanitizer tree: too slow there)
+# A script written for any layout says {layout} in its header where the
+# layout goes; LAYOUT gives it (tests/CMakeLists.txt lists each such script's
+# layouts). LAYOUT without {layout}, or {layout} without LAYOUT, is an error.
 file(STRINGS ${SCRIPT} header REGEX "^#! ")
+string(FIND "${header}" "{layout}" layoutAt)
+if(LAYOUT AND layoutAt EQUAL -1)
+  message(FATAL_ERROR "${SCRIPT} is run in layout ${LAYOUT} but says {layout} nowhere in its header")
+elseif(NOT LAYOUT AND NOT layoutAt EQUAL -1)
+  message(FATAL_ERROR "${SCRIPT} says {layout} in its header: give it a LAYOUT")
+endif()
+string(REPLACE "{layout}" "${LAYOUT}" header "${header}")
 set(args "")
 set(status 0)
 set(expects "")
@@ -44,9 +54,8 @@ foreach(expect IN LISTS expects)
   endif()
 endforeach()
 
-# The scene changes, in order, each near the frame worked out for it.
+# The scene changes, in order, each at the frame worked out for it.
 if(scenes)
-  list(POP_FRONT scenes tolerance)
   string(REGEX MATCHALL "frame [0-9]+ scene [0-9]+( active [0-9]+)?" changes "${output}")
   list(LENGTH scenes expectedCount)
   list(LENGTH changes actualCount)
@@ -54,19 +63,13 @@ if(scenes)
     message(FATAL_ERROR "${actualCount} scene changes, expected ${expectedCount}: ${changes}")
   endif()
   foreach(expected actual IN ZIP_LISTS scenes changes)
-    string(REGEX MATCH "^([0-9]+)@([0-9]+)$" ignored "${expected}")
-    set(expectedScene ${CMAKE_MATCH_1})
-    set(expectedFrame ${CMAKE_MATCH_2})
+    if(NOT expected MATCHES "^([0-9]+)@([0-9]+)$")
+      message(FATAL_ERROR "'#! scenes:' holds '${expected}', not SCENE@FRAME")
+    endif()
     # A change after which records are still active fails here too.
-    if(NOT actual MATCHES "^frame ([0-9]+) scene ([0-9]+)$")
-      message(FATAL_ERROR "scene change '${actual}': records still active after it")
-    endif()
-    math(EXPR distance "${CMAKE_MATCH_1} - ${expectedFrame}")
-    if(distance LESS 0)
-      math(EXPR distance "-(${distance})")
-    endif()
-    if(NOT CMAKE_MATCH_2 EQUAL expectedScene OR distance GREATER tolerance)
-      message(FATAL_ERROR "scene change '${actual}', expected scene ${expectedScene} near frame ${expectedFrame}")
+    if(NOT actual STREQUAL "frame ${CMAKE_MATCH_2} scene ${CMAKE_MATCH_1}")
+      message(FATAL_ERROR "scene change '${actual}', expected scene ${CMAKE_MATCH_1} at frame ${CMAKE_MATCH_2}"
+                          " with no record active")
     endif()
   endforeach()
 endif()
