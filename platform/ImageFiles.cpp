@@ -188,7 +188,13 @@ Surface* LoadBmp(const char* path, int memory) {
 
 bool SavePng(const Surface* surface, const char* path) {
     if (surface == nullptr) return false;
-    return IMG_SavePNG(surface->pixels, path) == 0;
+    SDL_RWops* file = SDL_RWFromFile(path, "wb");
+    if (file == nullptr) return false;
+    // IMG_SavePNG closes the file itself and drops the close's result, yet
+    // the last buffered bytes, and so a full disk, meet the file only there.
+    const bool written = IMG_SavePNG_RW(surface->pixels, file, 0) == 0;
+    const bool closed = SDL_RWclose(file) == 0;
+    return written && closed;
 }
 
 }  // namespace plat

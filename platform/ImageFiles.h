@@ -13,7 +13,8 @@ struct Surface;
 // pixels that lie wholly inside it, and when no surface can be made.
 Surface* LoadBmp(const char* path, int memory);
 
-// Writes the surface as a PNG file; false when it cannot.
+// Writes the surface as a PNG file; false when it cannot, up to the file's
+// close (a full disk shows only there).
 bool SavePng(const Surface* surface, const char* path);
 
 }  // namespace plat

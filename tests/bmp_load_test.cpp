@@ -160,6 +160,8 @@ TEST_F(BmpLoadTest, TheBackBufferSavesAsAPngOfItsSize) {
     EXPECT_EQ(360u, bigEndian(bytes.data + 16));
     EXPECT_EQ(480u, bigEndian(bytes.data + 20));
     EXPECT_FALSE(plat::SavePng(nullptr, path));
+    // A full disk: the PNG fits the write buffer, so only the close fails.
+    EXPECT_FALSE(plat::SavePng(backBuffer, "/dev/full"));
 }
 
 }  // namespace

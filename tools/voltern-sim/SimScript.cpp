@@ -7,6 +7,7 @@
 
 #include "platform/Messages.h"
 #include "tools/voltern-sim/SimNumbers.h"
+#include "tools/voltern-sim/SimText.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ bool Add(SimScript* script, int frame, int kind, uint32_t wParam, uint32_t lPara
 // The line's problem, if any, goes to `problem` (a message without the line
 // number).
 bool ParseLine(char* line, SimScript* script, char* problem, size_t problemSize) {
+    char shown[96];  // a word of the line, as the message shows it
     char* hash = std::strchr(line, '#');
     if (hash != nullptr) *hash = '\0';
     char* save = nullptr;
@@ -48,7 +50,7 @@ bool ParseLine(char* line, SimScript* script, char* problem, size_t problemSize)
     long long frame = 0;
     if (!ReadWholeNumber(frameText, 0, simLastFrame, &frame)) {
         std::snprintf(problem, problemSize, "a frame number from 0 to %d comes first, not '%s'", simLastFrame,
-                      frameText);
+                      ShowInputText(frameText, shown, sizeof shown));
         return false;
     }
     const char* word = strtok_r(nullptr, " \t\r", &save);
@@ -68,7 +70,7 @@ bool ParseLine(char* line, SimScript* script, char* problem, size_t problemSize)
             if (first == nullptr) {
                 std::snprintf(problem, problemSize, "%s takes a key", word);
             } else {
-                std::snprintf(problem, problemSize, "unknown key '%s'", first);
+                std::snprintf(problem, problemSize, "unknown key '%s'", ShowInputText(first, shown, sizeof shown));
             }
             return false;
         }
@@ -99,14 +101,14 @@ bool ParseLine(char* line, SimScript* script, char* problem, size_t problemSize)
             if (std::strcmp(word, candidate.word) == 0) button = &candidate;
         }
         if (button == nullptr) {
-            std::snprintf(problem, problemSize, "unknown event '%s'", word);
+            std::snprintf(problem, problemSize, "unknown event '%s'", ShowInputText(word, shown, sizeof shown));
             return false;
         }
         extra = first;
         if (extra == nullptr) added = Add(script, f, button->kind, 0, 0);
     }
     if (extra != nullptr) {
-        std::snprintf(problem, problemSize, "'%s' follows the event", extra);
+        std::snprintf(problem, problemSize, "'%s' follows the event", ShowInputText(extra, shown, sizeof shown));
         return false;
     }
     if (!added) std::snprintf(problem, problemSize, "too many events");

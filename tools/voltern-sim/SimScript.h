@@ -17,6 +17,8 @@
 //
 // Keys: a letter or digit, ESC, ENTER, SPACE, LEFT, UP, RIGHT, DOWN, SHIFT,
 // CTRL, ALT, F1..F12, or a virtual-key code written 0xNN.
+//
+// A script is smaller than simScriptLimit (1 MiB).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +26,10 @@
 // The last frame period a run can reach (--frames) and a script can name:
 // ten million, about 46 hours of play at 60 frames a second.
 constexpr int simLastFrame = 10000000;
+
+// The runner reads a script whole into a buffer of this many bytes (1 MiB)
+// and refuses a script of 1 MiB or more.
+constexpr size_t simScriptLimit = 1 << 20;
 
 struct SimEvent {
     int frame;

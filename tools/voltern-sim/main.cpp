@@ -45,16 +45,19 @@
 //                    hit points a boss starts with), fraction allowed
 // --progress, --lives, --score and --power need --scene. Anything else, and
 // a script that SimScript.h does not describe, is refused with a message
-// naming the option or the script's line, and exit status 2.
+// naming the option or the script's line, and exit status 2. A word that is
+// no option (an unknown one, "--frames=5", "-", "--") or an option's missing
+// value is named, then the usage line follows. Bytes of the input that a
+// message or a shot's line repeats are shown escaped (SimText.h).
 //
 // Standard output: a line "frame F scene S" whenever the scene changes
 // (F counts frame periods, 0 at start-up), with " active N" added when N
 // records of the core's tables and the families' pools are still active
 // right after the change; a line "shot F FILE" for every
 // shot written ("shot F FILE failed" when there is no back buffer yet or the
-// file cannot be written); at the end "end frame F status S" and a summary of
-// the real time the frames took to compute, measured on the real clock while
-// the game runs on the manual one:
+// file cannot be written, to its close); at the end "end frame F status S"
+// and a summary of the real time the frames took to compute, measured on the
+// real clock while the game runs on the manual one:
 //   frame time median M ms, 99th percentile P ms, worst W ms over N frames
 // (each frame counted from the end of the loop pass before it to the end of
 // its own, so the input handled for it is included; "frame time: no frame ran"
@@ -62,6 +65,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +88,7 @@
 #include "tools/voltern-sim/PoolCheck.h"
 #include "tools/voltern-sim/SimNumbers.h"
 #include "tools/voltern-sim/SimScript.h"
+#include "tools/voltern-sim/SimText.h"
 
 namespace {
 
@@ -195,7 +200,9 @@ void TakeShotsOf(int frame) {
     for (int i = 0; i < shotCount; ++i) {
         if (shots[i].frame != frame) continue;
         const bool written = plat::SavePng(backBuffer, shots[i].path);
-        std::printf("shot %d %s%s\n", frame, shots[i].path, written ? "" : " failed");
+        char shown[1024];
+        std::printf("shot %d %s%s\n", frame, ShowInputText(shots[i].path, shown, sizeof shown),
+                    written ? "" : " failed");
         std::fflush(stdout);
     }
 }
@@ -252,14 +259,17 @@ bool ParseShot(const char* text) {
     return true;
 }
 
-// The whole file into `buffer`; its length goes to `length`.
-bool ReadFile(const char* path, char* buffer, size_t size, size_t* length) {
+constexpr int scriptTooLong = -1;
+
+// The whole script file into `text`; its length goes to `length`. 0, the
+// errno of a failed open or read, or scriptTooLong when it fills `text`.
+int ReadScriptFile(const char* path, char (&text)[simScriptLimit], size_t* length) {
     FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return false;
-    *length = std::fread(buffer, 1, size, file);
-    const bool whole = *length < size && std::feof(file) != 0;
+    if (file == nullptr) return errno;
+    *length = std::fread(text, 1, sizeof text, file);
+    const int problem = std::ferror(file) != 0 ? errno : *length == sizeof text ? scriptTooLong : 0;
     std::fclose(file);
-    return whole;
+    return problem;
 }
 
 // Refuses an option's value: "voltern-sim: OPTION takes WHAT, not 'VALUE'",
@@ -270,7 +280,9 @@ __attribute__((format(printf, 3, 4))) int BadValue(const char* option, const cha
     va_start(arguments, format);
     std::vsnprintf(what, sizeof what, format, arguments);
     va_end(arguments);
-    std::fprintf(stderr, "voltern-sim: %s takes %s, not '%s'\n", option, what, value);
+    char shown[256];
+    std::fprintf(stderr, "voltern-sim: %s takes %s, not '%s'\n", option, what,
+                 ShowInputText(value, shown, sizeof shown));
     return 2;
 }
 
@@ -280,6 +292,53 @@ int Usage() {
                  " [--shot FRAME:FILE.png ...] [--scene N [--progress P] [--lives L] [--score S] [--power]"
                  "] [--invincible] [--boss-hp H] [--launches]\n");
     return 2;
+}
+
+// Every option, with the word the usage line gives its value (nullptr: it
+// takes none).
+struct OptionWord {
+    const char* name;
+    const char* value;
+};
+
+constexpr OptionWord optionWords[] = {
+    {"--layout", "NAME"}, {"--script", "FILE"},    {"--frames", "N"},
+    {"--seconds", "S"},   {"--lock", "SUFFIX"},    {"--shot", "FRAME:FILE.png"},
+    {"--scene", "N"},     {"--progress", "P"},     {"--lives", "L"},
+    {"--score", "S"},     {"--power", nullptr},    {"--invincible", nullptr},
+    {"--boss-hp", "H"},   {"--launches", nullptr},
+};
+
+// The option named by the first `length` characters of `word`.
+const OptionWord* FindOption(const char* word, size_t length) {
+    for (const OptionWord& option : optionWords) {
+        if (std::strlen(option.name) == length && std::strncmp(option.name, word, length) == 0) return &option;
+    }
+    return nullptr;
+}
+
+// Refuses a word that names no option, saying why, and shows the usage.
+int NotAnOption(const char* word) {
+    char shown[256];
+    ShowInputText(word, shown, sizeof shown);
+    const char* equals = std::strchr(word, '=');
+    const OptionWord* option = equals != nullptr ? FindOption(word, static_cast<size_t>(equals - word)) : nullptr;
+    if (std::strcmp(word, "--") == 0) {
+        std::fprintf(stderr, "voltern-sim: '--': voltern-sim takes options only, no other arguments\n");
+    } else if (std::strncmp(word, "--", 2) != 0) {
+        std::fprintf(stderr, "voltern-sim: '%s' is not an option: each begins with -- (a script: --script FILE)\n",
+                     shown);
+    } else if (option != nullptr && option->value != nullptr) {
+        char value[256];
+        ShowInputText(equals[1] != '\0' ? equals + 1 : option->value, value, sizeof value);
+        std::fprintf(stderr, "voltern-sim: '%s': give the value as the next word: %s %s\n", shown, option->name,
+                     value);
+    } else if (option != nullptr) {
+        std::fprintf(stderr, "voltern-sim: '%s': %s takes no value\n", shown, option->name);
+    } else {
+        std::fprintf(stderr, "voltern-sim: unknown option '%s'\n", shown);
+    }
+    return Usage();
 }
 
 }  // namespace
@@ -292,6 +351,12 @@ int main(int argc, char** argv) {
     std::snprintf(suffix, sizeof suffix, ":sim%d", static_cast<int>(getpid()));
     const char* needsScene = nullptr;  // an option that sets the state a scene starts in
     for (int i = 1; i < argc; ++i) {
+        const OptionWord* option = FindOption(argv[i], std::strlen(argv[i]));
+        if (option == nullptr) return NotAnOption(argv[i]);
+        if (option->value != nullptr && i + 1 >= argc) {
+            std::fprintf(stderr, "voltern-sim: %s needs a value: %s %s\n", option->name, option->name, option->value);
+            return Usage();
+        }
         if (std::strcmp(argv[i], "--power") == 0) {
             startState.power = 1;
             needsScene = "--power";
@@ -305,7 +370,6 @@ int main(int argc, char** argv) {
             checkLaunches = 1;
             continue;
         }
-        if (i + 1 >= argc) return Usage();
         if (std::strcmp(argv[i], "--layout") == 0) {
             layoutName = argv[++i];
         } else if (std::strcmp(argv[i], "--script") == 0) {
@@ -365,7 +429,7 @@ int main(int argc, char** argv) {
             startState.setScore = 1;
             needsScene = "--score";
         } else {
-            return Usage();
+            return NotAnOption(argv[i]);
         }
     }
     if (startState.scene == 0 && needsScene != nullptr) {
@@ -373,20 +437,28 @@ int main(int argc, char** argv) {
         return 2;
     }
     const ScreenLayout* layout = FindLayout(layoutName);
+    char shown[1024];  // a name from the command line, as a message shows it
     if (layout == nullptr) {
-        std::fprintf(stderr, "voltern-sim: no layout %s\n", layoutName);
+        std::fprintf(stderr, "voltern-sim: no layout '%s'\n", ShowInputText(layoutName, shown, sizeof shown));
         return 2;
     }
     if (scriptPath != nullptr) {
-        static char text[1 << 20];
+        static char text[simScriptLimit];
         size_t length = 0;
         char error[256];
-        if (!ReadFile(scriptPath, text, sizeof text, &length)) {
-            std::fprintf(stderr, "voltern-sim: cannot read %s\n", scriptPath);
+        ShowInputText(scriptPath, shown, sizeof shown);
+        const int problem = ReadScriptFile(scriptPath, text, &length);
+        if (problem == scriptTooLong) {
+            std::fprintf(stderr, "voltern-sim: %s: %zu bytes or more; a script must be smaller (1 MiB)\n", shown,
+                         simScriptLimit);
+            return 2;
+        }
+        if (problem != 0) {
+            std::fprintf(stderr, "voltern-sim: cannot read %s: %s\n", shown, std::strerror(problem));
             return 2;
         }
         if (!ParseSimScript(text, length, &script, error, sizeof error)) {
-            std::fprintf(stderr, "voltern-sim: %s: %s\n", scriptPath, error);
+            std::fprintf(stderr, "voltern-sim: %s: %s\n", shown, error);
             return 2;
         }
     }
