@@ -211,16 +211,7 @@ void EmitRecords(int instance, Record* pool) {
 template <typename Record>
 void MoveRecords(const FanShotConstants& fan, Record* pool) {
     const KindConstants& kind = kinds[fan.kind];
-    for (int i = 0; i < PoolSize(fan); ++i) {
-        Record& shot = pool[i];
-        if (shot.active == 0) continue;
-        StepAlongAngle(&shot.x, &shot.y, shot.angle, shot.speed);
-        if (OutOfBox(shot.x, shot.y, kind.margin)) {
-            ParkBullet(shot);
-            continue;
-        }
-        TestPlayerHit(shot.x, shot.y, kind.hitBox);
-    }
+    for (int i = 0; i < PoolSize(fan); ++i) FlyAimedBullet(pool[i], kind.margin, kind.hitBox);
 }
 
 template <typename Record>
