@@ -92,6 +92,11 @@ void RunMainLoop() {
 
 }  // namespace
 
+SceneFrame SceneFrameFunction(int scene) {
+    if (scene < 0 || scene >= sceneTableSize) return nullptr;
+    return sceneTable[scene];
+}
+
 void InitTiming() {
     // The system timer needs no 1 ms resolution request here: the clocks
     // already count in microseconds.

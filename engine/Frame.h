@@ -30,6 +30,8 @@ extern const char* const windowTitle;  // "VOLTERN"
 
 using SceneFrame = void (*)();
 constexpr int sceneTableSize = 7;
+// Frame function of each scene number. The table names the scenes of the
+// game and the stages, so it is defined above them (builds/SceneTable.cpp).
 extern SceneFrame sceneTable[sceneTableSize];
 // The frame function of a scene number, nullptr for numbers without one.
 SceneFrame SceneFrameFunction(int scene);

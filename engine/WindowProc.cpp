@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int vkEscape = 0x1B;
 constexpr int statusReplySize = 32;
 
 // A 16-bit word of a packed position, negative above 0x8000 (a window left
@@ -101,7 +100,7 @@ long MainWindowProc(int message, uint32_t wParam, uint32_t lParam) {
 void OnKeyDown(int virtualKey) {
     lastKey = virtualKey;
     switch (virtualKey) {
-    case vkEscape:
+    case plat::vkEscape:
         kvSound::StopMidi();
         kvSystem::Shutdown();
         break;

@@ -1,6 +1,7 @@
 #include "game/BigEnemies.h"
 
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/ScreenLayout.h"
 #include "engine/kvDraw.h"
@@ -36,7 +37,7 @@ constexpr int explosionCycles = 2;  // 20 frames, BOM.WAV twice
 
 // The body picture of look 1 and look 2.
 constexpr int bodyAsset[] = {AS_ZAKU_SZAK4, AS_ZAKU_SZAK5};
-constexpr int lookCount = static_cast<int>(sizeof bodyAsset / sizeof bodyAsset[0]);
+constexpr int lookCount = static_cast<int>(std::size(bodyAsset));
 
 // The fan schedule: the shared counter runs 0..259, group g fires when it
 // reaches 40 (g + 1).
@@ -81,17 +82,10 @@ void DrawExplosionStep(BigEnemyRecord& bigEnemy, int x, int y) {
     bigEnemy.vx = 0.0f;
     bigEnemy.vy = 0.0f;
     if (bigEnemy.explosionFrame == 0) kvSound::Play(assetHandle[AS_SOUND_BOM], -1);
-    bigEnemy.explosionFrame += 1;
-    if (bigEnemy.explosionFrame >= explosionCells) {
-        bigEnemy.explosionFrame = 0;
-        bigEnemy.explosionCycle += 1;
-    }
-    if (bigEnemy.explosionCycle >= explosionCycles) {
+    if (AdvanceRounds(bigEnemy.explosionFrame, bigEnemy.explosionCycle, explosionCells, explosionCycles)) {
         // Spent: parked for the rest of the stage. The slot stays active so
         // the stage's spawn calls bring no second enemy.
         bigEnemy.destroyed = 0;
-        bigEnemy.explosionFrame = 0;
-        bigEnemy.explosionCycle = 0;
         bigEnemy.x = parkX;
         bigEnemy.y = parkY;
     }
@@ -178,15 +172,7 @@ void FireBigEnemyShot(int slot, int shot, int firstOfGroup) {
 }
 
 void MoveBigEnemyShots(int slot) {
-    for (FanShotRecord& shot : bigEnemyShotTable[slot]) {
-        if (shot.active == 0) continue;
-        StepAlongAngle(&shot.x, &shot.y, shot.angle, shot.speed);
-        if (OutOfBox(shot.x, shot.y, fanShotMargin)) {
-            ParkBullet(shot);
-            continue;
-        }
-        TestPlayerHit(shot.x, shot.y, fanShotHitBox);
-    }
+    for (FanShotRecord& shot : bigEnemyShotTable[slot]) FlyAimedBullet(shot, fanShotMargin, fanShotHitBox);
 }
 
 void DrawBigEnemyShots(int slot, int) {

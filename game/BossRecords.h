@@ -3,6 +3,13 @@
 // and write them; the stages move and draw the bosses (stages/Bosses.h).
 #pragma once
 
+// The stage bosses by number: 0 stage 1's, 1 stage 2's, 2 stage 3's (the
+// order of every per-boss table, the hit-debris pools among them).
+constexpr int bossCount = 3;
+constexpr int bossStage1 = 0;
+constexpr int bossStage2 = 1;
+constexpr int bossStage3 = 2;
+
 struct BossState {
     float x;
     float y;

@@ -52,6 +52,20 @@ void ParkBullet(Record& record) {
     record.y = parkY;
 }
 
+// The flight of one aimed bullet: an active record steps along its angle at
+// its speed; out of the box of `margin` it is parked, otherwise it meets the
+// hit rule with `box`.
+template <typename Record>
+void FlyAimedBullet(Record& record, float margin, const HitBox& box) {
+    if (record.active == 0) return;
+    StepAlongAngle(&record.x, &record.y, record.angle, record.speed);
+    if (OutOfBox(record.x, record.y, margin)) {
+        ParkBullet(record);
+        return;
+    }
+    TestPlayerHit(record.x, record.y, box);
+}
+
 // The group rule, for bullets fired together that live and die together
 // (bursts, line volleys, whip chains). For each record k in order: `move`
 // is called as move(record, k) if the record is active; then, if record 0

@@ -55,14 +55,8 @@ void DrawCoin(int slot) {
     const int left = sparkleSize * coin.sparkleFrame;
     kvDraw::Put(x - sparkleOffset, y - sparkleOffset, assetHandle[AS_COINBK1], left, 0, left + sparkleSize,
                 sparkleSize);
-    coin.sparkleFrame += 1;
-    if (coin.sparkleFrame >= sparkleCells) {
-        coin.sparkleFrame = 0;
-        coin.sparkleCycle += 1;
-    }
-    if (coin.sparkleCycle >= sparkleCycles) {
+    if (AdvanceRounds(coin.sparkleFrame, coin.sparkleCycle, sparkleCells, sparkleCycles)) {
         coin.collected = 0;
-        coin.sparkleCycle = 0;
         ParkCoin(coin);
     }
 }

@@ -4,7 +4,7 @@
 struct BossState;
 
 // The boss-test order of the collision pass and the bombs: stage 1's, then
-// stage 3's, then stage 2's (boss numbers of HitDebris.h).
+// stage 3's, then stage 2's (boss numbers of BossRecords.h).
 inline constexpr int bossTestOrder[3] = {0, 2, 1};
 
 // The BossState of a boss number.

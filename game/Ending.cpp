@@ -2,8 +2,8 @@
 
 #include "engine/Frame.h"
 #include "engine/ScreenLayout.h"
+#include "engine/ScreenTransition.h"
 #include "engine/kvDraw.h"
-#include "engine/kvSound.h"
 #include "engine/kvSystem.h"
 #include "game/AssetTable.h"
 #include "game/Backgrounds.h"
@@ -13,15 +13,13 @@
 #include "game/Hud.h"
 #include "game/PlayerShip.h"
 #include "game/PlayerWeapons.h"
-#include "game/StartScreen.h"
 #include "platform/Clock.h"
+#include "platform/Messages.h"
 
 int rankingTable[rankingRowCount];
 
 namespace {
 
-constexpr int vkSpace = 0x20;
-constexpr int musicCounterWrap = 100999999;
 constexpr float endingRate = 18.0f;  // clock units per second
 constexpr float endingLength = 1101.0f;
 
@@ -93,12 +91,6 @@ constexpr EndingPhase endingPhases[] = {
     {901.0f, 1100.0f, DrawClosingPicture, AS_QNCG2},
 };
 
-void AdvanceEndingMusic() {
-    musicCounter += 1;
-    if (musicCounter == 1) kvSound::PlayMidi("MIDI/VOLTERN2.MID", 1);
-    if (musicCounter >= musicCounterWrap) musicCounter = 0;
-}
-
 // The song keeps playing over the start screen until a stage starts its own.
 void ReturnToStartScreen() {
     ResetStage();
@@ -116,7 +108,7 @@ void PutLargeDigit(int x, int y, int digit) {
 
 void EndingScene() {
     if (sceneChanged == 1) stageProgress = 0.0f;
-    AdvanceEndingMusic();
+    AdvanceMusic("MIDI/VOLTERN2.MID");
     kvDraw::Clear();
     stageProgress += endingRate * frameDelta;
     DrawStarfield(80, 80);
@@ -130,7 +122,7 @@ void EndingScene() {
     // The two exits are independent: in a frame that has both, the resets
     // and the switch run twice, to the same effect.
     if (stageProgress >= endingLength) ReturnToStartScreen();
-    if (lastKey == vkSpace) ReturnToStartScreen();
+    if (lastKey == plat::vkSpace) ReturnToStartScreen();
 }
 
 void DrawRankingBoard() {

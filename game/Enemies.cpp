@@ -284,15 +284,8 @@ void AdvanceExplosion(int slot) {
     enemy.vx = 0.0f;
     enemy.vy = 0.0f;
     if (enemy.explosionFrame == 0) kvSound::Play(assetHandle[AS_SOUND_BOM], -1);
-    enemy.explosionFrame += 1;
-    if (enemy.explosionFrame >= explosionCells) {
-        enemy.explosionFrame = 0;
-        enemy.explosionCycle += 1;
-    }
-    if (enemy.explosionCycle >= explosionCycles) {
+    if (AdvanceRounds(enemy.explosionFrame, enemy.explosionCycle, explosionCells, explosionCycles)) {
         enemy.hit = 0;
-        enemy.explosionFrame = 0;
-        enemy.explosionCycle = 0;
         ParkEnemy(enemy);
     }
 }

@@ -85,14 +85,7 @@ void FireBurst(int slot) {
 }
 
 void MoveAimedShot(int slot) {
-    BulletRecord& shot = aimedShotTable[slot];
-    if (shot.active == 0) return;
-    StepAlongAngle(&shot.x, &shot.y, shot.angle, shot.speed);
-    if (OutOfBox(shot.x, shot.y, leaveMargin)) {
-        ParkBullet(shot);
-        return;
-    }
-    TestPlayerHit(shot.x, shot.y, aimedShotBox);
+    FlyAimedBullet(aimedShotTable[slot], leaveMargin, aimedShotBox);
 }
 
 void MoveBurst(int slot) {

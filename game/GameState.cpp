@@ -1,5 +1,7 @@
 #include "game/GameState.h"
 
+#include "engine/kvSound.h"
+
 float playerX = 0.0f;
 float playerY = 0.0f;
 float playerVX = 0.0f;
@@ -30,3 +32,10 @@ int continuePrompt = 0;
 int invincible = 0;
 int mouseControl = 0;
 int keyboardControl = 0;
+
+void AdvanceMusic(const char* song) {
+    constexpr int musicCounterWrap = 100999999;
+    musicCounter += 1;
+    if (musicCounter == 1) kvSound::PlayMidi(song, 1);
+    if (musicCounter >= musicCounterWrap) musicCounter = 0;
+}

@@ -40,3 +40,8 @@ void ResetGame();
 void ResetStage();
 // Every record of the stages' bullet families, the bosses and their blasts.
 void ResetAllPools();
+
+// One frame of the music counter of stage 1 and the ending: `song` starts,
+// looping, when the counter becomes 1, and the counter wraps to 0 at
+// 100999999.
+void AdvanceMusic(const char* song);

@@ -13,6 +13,7 @@
 #include "game/PlayerWeapons.h"
 #include "game/Records.h"
 #include "game/Trig.h"
+#include "platform/Messages.h"
 
 DeathDebrisRecord deathDebrisTable[deathDebrisCount];
 
@@ -21,7 +22,8 @@ namespace {
 // The eleven play keys, in the order they are polled.
 enum PlayKey { keyLeft, keyRight, keyUp, keyDown, keyC, keyV, keyB, keyN, keyM, keyShift, keyCtrl, playKeyCount };
 
-constexpr int playKeyCodes[playKeyCount] = {0x25, 0x27, 0x26, 0x28, 'C', 'V', 'B', 'N', 'M', 0x10, 0x11};
+constexpr int playKeyCodes[playKeyCount] = {plat::vkLeft, plat::vkRight, plat::vkUp, plat::vkDown, 'C', 'V', 'B', 'N', 'M',
+                                            plat::vkShift, plat::vkControl};
 
 // Kept from frame to frame: PollKey needs each key's previous state.
 KeyState playKeyStates[playKeyCount];

@@ -1,5 +1,7 @@
 #include "game/PlayerWeapons.h"
 
+#include <iterator>
+
 #include "engine/kvDraw.h"
 #include "engine/kvSound.h"
 #include "engine/kvSystem.h"
@@ -148,8 +150,8 @@ struct MissileGroup {
     int needsPower;
 };
 
-constexpr int innerLegs = static_cast<int>(sizeof innerCurl / sizeof innerCurl[0]);
-constexpr int outerLegs = static_cast<int>(sizeof outerCurl / sizeof outerCurl[0]);
+constexpr int innerLegs = static_cast<int>(std::size(innerCurl));
+constexpr int outerLegs = static_cast<int>(std::size(outerCurl));
 
 constexpr MissileGroup missileGroups[4] = {
     {innerCurl, innerLegs, 1, 12, 10, 1},

@@ -18,7 +18,8 @@ void ResetChainSegmentRecords(ChainSegmentRecord* records, int count, int frameM
 // Parked at (-500, 500), timer 0, not active.
 void ResetMissileRecords(MissileRecord* records, int count);
 
-// Every record of every bullet family's instances, each array over its own
-// size with the rule of its record type, the families in the order of their
-// table. The stages, which own the families, define it beside that table.
-void ResetFamilyPools();
+// Resets every record of every bullet family's instances, each array over
+// its own size with the rule of its record type, the families in the order
+// of their table. The families belong to the stages, above the core: the
+// stages set this hook before the program starts, and ResetAllPools runs it.
+extern void (*familyPoolReset)();

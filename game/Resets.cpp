@@ -98,6 +98,8 @@ void ParkBlasts(BlastRecord* blasts, int count) {
 
 }  // namespace
 
+void (*familyPoolReset)() = nullptr;
+
 void ResetGame() {
     launchBase = LaunchBase{static_cast<float>(playfieldLeft - 40), static_cast<float>(screenDrop + 120)};
     LayOutStrip(backStrip1);
@@ -175,7 +177,7 @@ void ResetStage() {
 void ResetAllPools() {
     // Each family resets every array of its instances over its own size,
     // with the rule of its record type (PoolResets.h).
-    ResetFamilyPools();
+    if (familyPoolReset != nullptr) familyPoolReset();
     ResetBoss(stage1Boss, stage1Clocks, 1020.0f);
     ResetBoss(stage2Boss, stage2Clocks, 1000.0f);
     ResetBoss(stage3Boss, stage3Clocks, 1000.0f);

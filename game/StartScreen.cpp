@@ -8,10 +8,9 @@
 #include "game/AssetTable.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
+#include "platform/Messages.h"
 
 namespace {
-
-constexpr int vkReturn = 0x0D;
 
 void StartGame(int key) {
     ResetGame();
@@ -38,7 +37,7 @@ void StartScreenScene() {
     plat::Sleep(5);
 
     switch (lastKey) {
-    case vkReturn:
+    case plat::vkReturn:
     case 'P':
     case 'O':
         StartGame(lastKey);
@@ -56,14 +55,4 @@ void StartScreenScene() {
     default:
         break;
     }
-}
-
-void SwitchSceneWithTransition(int newScene, int steps) {
-    screenTransition.kind = 3;
-    screenTransition.steps = steps;
-    kvDraw::Grab(1, 0, 0, screenWidth, screenHeight);
-    currentScene = newScene;
-    previousScene = 0;
-    screenTransition.step = steps;
-    screenTransition.direction = -1;
 }

@@ -43,8 +43,6 @@ void UseManualClock(long long wallSeconds, bool withCounter) {
 
 void UseRealClock() { manual = false; }
 
-bool IsManualClock() { return manual; }
-
 void AdvanceManualClock(uint64_t microseconds) { manualMicroseconds += microseconds; }
 
 void SetManualWallSeconds(long long wallSeconds) { manualWallSeconds = wallSeconds; }

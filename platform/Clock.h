@@ -17,7 +17,6 @@ long long WallSeconds();
 // milliseconds.
 void UseManualClock(long long wallSeconds, bool withCounter = true);
 void UseRealClock();
-bool IsManualClock();
 void AdvanceManualClock(uint64_t microseconds);
 void SetManualWallSeconds(long long wallSeconds);
 // Sets the manual counter back (tests of a clock that goes backwards).

@@ -38,9 +38,6 @@ constexpr ScancodeKey namedKeys[] = {
     {SDL_SCANCODE_RALT, 0x12},     {SDL_SCANCODE_PAUSE, 0x13},     {SDL_SCANCODE_CAPSLOCK, 0x14},
 };
 
-constexpr int vkMenu = 0x12;
-constexpr int vkF10 = 0x79;
-
 void Push(int kind, uint32_t wParam, uint32_t lParam) {
     if (pendingCount == pendingSize) return;  // a flood of events: drop the newest
     pending[(pendingHead + pendingCount) % pendingSize] = Message{kind, wParam, lParam};

@@ -29,6 +29,20 @@ enum MessageKind : int {
     msgQuit
 };
 
+// Virtual-key codes of the keys the program names; a letter's code is its
+// upper-case ASCII ('Y', 'C').
+constexpr int vkReturn = 0x0D;
+constexpr int vkShift = 0x10;
+constexpr int vkControl = 0x11;
+constexpr int vkMenu = 0x12;  // Alt
+constexpr int vkEscape = 0x1B;
+constexpr int vkSpace = 0x20;
+constexpr int vkLeft = 0x25;
+constexpr int vkUp = 0x26;
+constexpr int vkRight = 0x27;
+constexpr int vkDown = 0x28;
+constexpr int vkF10 = 0x79;
+
 constexpr uint32_t sysCommandScreenSave = 0xF140;
 constexpr uint32_t sequencerNotifySuccessful = 1;
 

@@ -33,13 +33,6 @@ bool Start() {
     return true;
 }
 
-void Stop() {
-    if (!started) return;
-    DestroyMainWindow();
-    SDL_Quit();
-    started = false;
-}
-
 bool IsHeadless() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver == nullptr || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
@@ -48,8 +41,6 @@ bool IsHeadless() {
 uint32_t PostedEventType() { return postedEventType; }
 
 SDL_Window* MainSdlWindow() { return mainWindow; }
-
-void* MainWindowHandle() { return mainWindow; }
 
 bool CreateMainWindow(const char* title, int width, int height, bool fullScreen) {
     if (!Start() || mainWindow != nullptr) return false;

@@ -3,11 +3,10 @@
 
 namespace plat {
 
-// Starts the platform (video, events, timers). Idempotent; false when SDL
-// cannot start at all.
+// Starts the platform (video, events, timers) for the life of the process:
+// the tests and the headless runner reuse it run after run, and the system
+// reclaims it at exit. Idempotent; false when SDL cannot start at all.
 bool Start();
-// Ends everything Start began.
-void Stop();
 
 // True under a driver that has no display (tests, the headless runner).
 bool IsHeadless();
@@ -20,9 +19,6 @@ void ShowMainWindow();
 void RaiseMainWindow();
 void MinimizeMainWindow();
 void DestroyMainWindow();
-// The SDL window behind the main window, for the platform's own services
-// (display, message box). Opaque to everyone else.
-void* MainWindowHandle();
 
 // Size of the desktop in pixels.
 void DesktopSize(int* width, int* height);

@@ -1,5 +1,7 @@
 #include "stages/AttackTimeline.h"
 
+#include <iterator>
+
 #include "stages/CurlStreams.h"
 #include "stages/FallingPairs.h"
 #include "stages/FallingWalls.h"
@@ -20,11 +22,6 @@ constexpr InstanceRef Pair(int instance) { return InstanceRef{familyPair, instan
 constexpr InstanceRef Pellet(int instance) { return InstanceRef{familyPellet, instance}; }
 constexpr InstanceRef Whip(int instance) { return InstanceRef{familyWhip, instance}; }
 constexpr InstanceRef Curl(int instance) { return InstanceRef{familyCurl, instance}; }
-
-template <typename T, int N>
-constexpr int CountOf(const T (&)[N]) {
-    return N;
-}
 
 constexpr AttackWindow stage1Windows[] = {
     {1, 200, 1, {Fan(FAN1_04)}},
@@ -152,14 +149,15 @@ constexpr InstanceRef stage3Order[] = {
     Whip(WHIP3_02), Whip(WHIP3_03), Whip(WHIP3_04),
 };
 
-bool SameInstance(InstanceRef a, InstanceRef b) { return a.family == b.family && a.instance == b.instance; }
-
 }  // namespace
 
 const StageTimeline stageTimelines[3] = {
-    {stage1Windows, CountOf(stage1Windows), stage1Order, CountOf(stage1Order)},
-    {stage2Windows, CountOf(stage2Windows), stage2Order, CountOf(stage2Order)},
-    {stage3Windows, CountOf(stage3Windows), stage3Order, CountOf(stage3Order)},
+    {stage1Windows, static_cast<int>(std::size(stage1Windows)),
+     stage1Order, static_cast<int>(std::size(stage1Order))},
+    {stage2Windows, static_cast<int>(std::size(stage2Windows)),
+     stage2Order, static_cast<int>(std::size(stage2Order))},
+    {stage3Windows, static_cast<int>(std::size(stage3Windows)),
+     stage3Order, static_cast<int>(std::size(stage3Order))},
 };
 
 void RunAttackWindows(const StageTimeline& timeline, int attackClock) {
@@ -172,15 +170,4 @@ void RunAttackWindows(const StageTimeline& timeline, int attackClock) {
 
 void MoveAndDrawStageInstances(const StageTimeline& timeline) {
     for (int i = 0; i < timeline.orderCount; ++i) MoveAndDrawInstance(timeline.order[i]);
-}
-
-bool InstanceWindowOpen(const StageTimeline& timeline, InstanceRef ref, int attackClock) {
-    for (int w = 0; w < timeline.windowCount; ++w) {
-        const AttackWindow& window = timeline.windows[w];
-        if (attackClock < window.from || attackClock > window.to) continue;
-        for (int i = 0; i < window.count; ++i) {
-            if (SameInstance(window.instances[i], ref)) return true;
-        }
-    }
-    return false;
 }

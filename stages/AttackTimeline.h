@@ -28,5 +28,3 @@ extern const StageTimeline stageTimelines[3];
 void RunAttackWindows(const StageTimeline& timeline, int attackClock);
 // Every instance of the stage, moved then drawn, in the stage's order.
 void MoveAndDrawStageInstances(const StageTimeline& timeline);
-// Whether one of the instance's windows in the timeline holds attackClock.
-bool InstanceWindowOpen(const StageTimeline& timeline, InstanceRef ref, int attackClock);

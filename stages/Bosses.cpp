@@ -1,15 +1,17 @@
 #include "stages/Bosses.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdlib>
 
 #include "engine/ScreenLayout.h"
+#include "engine/ScreenTransition.h"
 #include "engine/kvDraw.h"
 #include "engine/kvSound.h"
 #include "engine/kvSystem.h"
 #include "game/AssetTable.h"
 #include "game/GameState.h"
-#include "game/HitDebris.h"
-#include "game/StartScreen.h"
+#include "game/Records.h"
 
 namespace {
 
@@ -38,33 +40,41 @@ struct ScriptWindow {
 
 constexpr float scriptRate = 10.0f;  // script and end timers run at 10 units a second
 
-constexpr ScriptWindow stage1Script[] = {
-    {0.0f, closedEnd, 20.0f, closedEnd, putFlyover, 0.0f, 0.0f},
-    {21.0f, openEnd, 59.0f, closedEnd, riseFlyover, 0.0f, 0.0f},
-    {60.0f, openEnd, 90.0f, closedEnd, placeBoss, -40.0f, -360.0f},
-    {91.0f, closedEnd, 135.0f, closedEnd, moveBoss, 0.0f, 80.0f},
-    {135.0f, closedEnd, 162.0f, closedEnd, holdBoss, 0.0f, 0.0f},
-    // A sway that the loop back at 160 keeps out of reach, except on one
-    // long frame that carries the timer past 162; the hold undoes it on the
-    // next frame.
+// The scripts share their sways: the three bosses open the sway alike, and
+// stage 1's and stage 3's continue it alike.
+constexpr ScriptWindow swayOpening[] = {
     {162.0f, closedEnd, 171.0f, closedEnd, moveBoss, 80.0f, 0.0f},
     {172.0f, closedEnd, 190.0f, closedEnd, moveBoss, -80.0f, 0.0f},
     {191.0f, closedEnd, 200.0f, closedEnd, moveBoss, 80.0f, 0.0f},
+};
+
+constexpr ScriptWindow diagonalSway[] = {
     {201.0f, closedEnd, 210.0f, closedEnd, moveBoss, 100.0f, 50.0f},
     {211.0f, closedEnd, 220.0f, closedEnd, moveBoss, -100.0f, -50.0f},
     {221.0f, closedEnd, 230.0f, closedEnd, moveBoss, -100.0f, 50.0f},
     {231.0f, closedEnd, 240.0f, closedEnd, moveBoss, 100.0f, -50.0f},
 };
 
-constexpr ScriptWindow stage2Script[] = {
+constexpr ScriptWindow stage1Entry[] = {
+    {0.0f, closedEnd, 20.0f, closedEnd, putFlyover, 0.0f, 0.0f},
+    {21.0f, openEnd, 59.0f, closedEnd, riseFlyover, 0.0f, 0.0f},
+    {60.0f, openEnd, 90.0f, closedEnd, placeBoss, -40.0f, -360.0f},
+    {91.0f, closedEnd, 135.0f, closedEnd, moveBoss, 0.0f, 80.0f},
+    // The sway that follows the hold is kept out of reach by the loop back
+    // at 160, except on one long frame that carries the timer past 162; the
+    // hold undoes it on the next frame.
+    {135.0f, closedEnd, 162.0f, closedEnd, holdBoss, 0.0f, 0.0f},
+};
+
+constexpr ScriptWindow stage2Entry[] = {
     {0.0f, closedEnd, 13.0f, closedEnd, putFlyover, 0.0f, 0.0f},
     {14.0f, openEnd, 59.0f, closedEnd, riseFlyover, 0.0f, 0.0f},
     {60.0f, openEnd, 90.0f, closedEnd, placeBoss, -70.0f, -400.0f},
     {91.0f, closedEnd, 135.0f, closedEnd, moveBoss, 0.0f, 93.0f},
     {135.0f, closedEnd, 162.0f, closedEnd, holdBoss, 0.0f, 0.0f},
-    {162.0f, closedEnd, 171.0f, closedEnd, moveBoss, 80.0f, 0.0f},
-    {172.0f, closedEnd, 190.0f, closedEnd, moveBoss, -80.0f, 0.0f},
-    {191.0f, closedEnd, 200.0f, closedEnd, moveBoss, 80.0f, 0.0f},
+};
+
+constexpr ScriptWindow stage2Sway[] = {
     {201.0f, closedEnd, 210.0f, closedEnd, moveBoss, 100.0f, 0.0f},
     {211.0f, closedEnd, 220.0f, closedEnd, moveBoss, -100.0f, 0.0f},
     {221.0f, closedEnd, 230.0f, closedEnd, moveBoss, -100.0f, 0.0f},
@@ -76,20 +86,16 @@ constexpr ScriptWindow stage2Script[] = {
     {311.0f, closedEnd, 330.0f, closedEnd, moveBoss, 100.0f, 0.0f},
 };
 
-constexpr ScriptWindow stage3Script[] = {
+constexpr ScriptWindow stage3Entry[] = {
     {0.0f, openEnd, 30.0f, closedEnd, placeBoss, -40.0f, -480.0f},
     {31.0f, closedEnd, 75.0f, closedEnd, moveBoss, 0.0f, 104.0f},
     {75.0f, closedEnd, 90.0f, closedEnd, holdBoss, 0.0f, 0.0f},
     {91.0f, closedEnd, 115.0f, closedEnd, moveBoss, 0.0f, 60.0f},
     {116.0f, closedEnd, 140.0f, closedEnd, moveBoss, 0.0f, -60.0f},
     {141.0f, closedEnd, 162.0f, closedEnd, holdBoss, 0.0f, 0.0f},
-    {162.0f, closedEnd, 171.0f, closedEnd, moveBoss, 80.0f, 0.0f},
-    {172.0f, closedEnd, 190.0f, closedEnd, moveBoss, -80.0f, 0.0f},
-    {191.0f, closedEnd, 200.0f, closedEnd, moveBoss, 80.0f, 0.0f},
-    {201.0f, closedEnd, 210.0f, closedEnd, moveBoss, 100.0f, 50.0f},
-    {211.0f, closedEnd, 220.0f, closedEnd, moveBoss, -100.0f, -50.0f},
-    {221.0f, closedEnd, 230.0f, closedEnd, moveBoss, -100.0f, 50.0f},
-    {231.0f, closedEnd, 240.0f, closedEnd, moveBoss, 100.0f, -50.0f},
+};
+
+constexpr ScriptWindow stage3Sway[] = {
     {240.0f, closedEnd, 250.0f, closedEnd, holdBoss, 0.0f, 0.0f},
     {250.0f, closedEnd, 260.0f, closedEnd, moveBoss, 150.0f, 0.0f},
     {261.0f, closedEnd, 280.0f, closedEnd, moveBoss, -150.0f, 0.0f},
@@ -100,15 +106,24 @@ constexpr ScriptWindow stage3Script[] = {
     {321.0f, closedEnd, 330.0f, closedEnd, moveBoss, 200.0f, -100.0f},
 };
 
-template <typename T, int N>
-constexpr int CountOf(const T (&)[N]) {
-    return N;
+// The parts one after the other, as one script.
+template <std::size_t... N>
+constexpr std::array<ScriptWindow, (N + ...)> JoinScript(const ScriptWindow (&... parts)[N]) {
+    std::array<ScriptWindow, (N + ...)> script{};
+    std::size_t next = 0;
+    const auto append = [&script, &next](const auto& part) {
+        for (const ScriptWindow& window : part) script[next++] = window;
+    };
+    (append(parts), ...);
+    return script;
 }
+
+constexpr auto stage1Script = JoinScript(stage1Entry, swayOpening, diagonalSway);
+constexpr auto stage2Script = JoinScript(stage2Entry, swayOpening, stage2Sway);
+constexpr auto stage3Script = JoinScript(stage3Entry, swayOpening, diagonalSway, stage3Sway);
 
 // The fly-over leaves the screen for good once it is this far above the top.
 constexpr float flyoverGoneY = -480.0f;
-constexpr float parkX = -500.0f;
-constexpr float parkY = 2550.0f;
 
 // ------------------------------------------------------------ drawing
 
@@ -190,7 +205,7 @@ struct BossTraits {
 constexpr BossTraits bossTraits[bossCount] = {
     {
         &stage1Boss, &stage1Clocks,
-        stage1Script, CountOf(stage1Script), 160.0f, 138.0f, -40,
+        stage1Script.data(), static_cast<int>(stage1Script.size()), 160.0f, 138.0f, -40,
         &stage1Flyover, AS_BOSS_BOS111, 480, 480, -60, 400.0f,
         {AS_BOSS_BOSS11, AS_BOSS_BOSS11, AS_BOSS_BOSS11, AS_BOSS_BOSS11}, 0, 440, 360,
         {{140, 50}, {220, 50}, {60, 100}, {300, 100}},
@@ -198,7 +213,7 @@ constexpr BossTraits bossTraits[bossCount] = {
     },
     {
         &stage2Boss, &stage2Clocks,
-        stage2Script, CountOf(stage2Script), 331.0f, 145.0f, -70,
+        stage2Script.data(), static_cast<int>(stage2Script.size()), 331.0f, 145.0f, -70,
         &stage2Flyover, AS_BOSS_BOSS71, 500, 400, -70, 500.0f,
         {AS_BOSS_BOSS71, AS_BOSS_BOSS71_1, AS_BOSS_BOSS71_2, AS_BOSS_BOSS71_3}, 1, 500, 400,
         {{150, 70}, {270, 70}, {90, 0}, {330, 0}},
@@ -206,7 +221,7 @@ constexpr BossTraits bossTraits[bossCount] = {
     },
     {
         &stage3Boss, &stage3Clocks,
-        stage3Script, CountOf(stage3Script), 331.0f, 80.0f, -40,
+        stage3Script.data(), static_cast<int>(stage3Script.size()), 331.0f, 80.0f, -40,
         nullptr, 0, 0, 0, 0, 0.0f,
         {AS_BOSS_BOSS41, AS_BOSS_BOSS41_1, AS_BOSS_BOSS41_2, AS_BOSS_BOSS41_3}, 1, 440, 380,
         {{140, 70}, {220, 70}, {60, 150}, {300, 150}},

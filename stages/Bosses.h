@@ -4,7 +4,7 @@
 
 #include "game/BossRecords.h"
 
-// The routines below take a boss number of game/HitDebris.h: 0 stage 1's,
+// The routines below take a boss number of game/BossRecords.h: 0 stage 1's,
 // 1 stage 2's, 2 stage 3's.
 
 // One frame of the boss's movement script: scriptTimer += 10 x frameDelta,

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/kvSystem.h"
 #include "game/PoolResets.h"
 #include "stages/CurlStreams.h"
 #include "stages/FallingPairs.h"
@@ -13,6 +14,20 @@
 #include "stages/WhipChains.h"
 
 LaunchObserver launchObserver = nullptr;
+
+namespace {
+
+void ResetFamilyPools() {
+    for (const FamilyRoutines& family : familyRoutines) {
+        if (family.resetAll != nullptr) family.resetAll();
+    }
+}
+
+// The core's ResetAllPools reaches the families through its hook, set here
+// during static initialisation, before any reset can run.
+[[maybe_unused]] const bool familyPoolResetSet = (familyPoolReset = ResetFamilyPools, true);
+
+}  // namespace
 
 const FamilyRoutines familyRoutines[familyCount] = {
     {"LINE", SpawnAimedLineShot, MoveAimedLineShot, DrawAimedLineShot, ResetAimedLineShots, IdentifyAimedLineShot},
@@ -36,12 +51,6 @@ void MoveAndDrawInstance(InstanceRef ref) {
     if (family.draw != nullptr) family.draw(ref.instance);
 }
 
-void ResetFamilyPools() {
-    for (const FamilyRoutines& family : familyRoutines) {
-        if (family.resetAll != nullptr) family.resetAll();
-    }
-}
-
 void NameInstance(InstanceRef ref, char* text) {
     const FamilyRoutines& family = familyRoutines[ref.family];
     int stage = 0;
@@ -52,4 +61,18 @@ void NameInstance(InstanceRef ref, char* text) {
 
 void NoteLaunch(int family, int instance) {
     if (launchObserver != nullptr) launchObserver(InstanceRef{family, instance});
+}
+
+void MoveFallingShots(SmallShotRecord* records, int count, float fallSpeed, float drift, const HitBox& box) {
+    for (int i = 0; i < count; ++i) {
+        SmallShotRecord& shot = records[i];
+        if (shot.active == 0) continue;
+        shot.y += fallSpeed * frameDelta;
+        shot.x += drift * frameDelta;
+        if (FellOut(shot.y)) {
+            ParkBullet(shot);
+            continue;
+        }
+        TestPlayerHit(shot.x, shot.y, box);
+    }
 }

@@ -5,6 +5,10 @@
 // order of the random start cells the reset draws.
 #pragma once
 
+#include "game/BossRecords.h"
+#include "game/BulletRecords.h"
+#include "game/BulletRules.h"
+
 enum BulletFamily {
     familyLine,
     familyFan,
@@ -49,6 +53,53 @@ using LaunchObserver = void (*)(InstanceRef ref);
 extern LaunchObserver launchObserver;
 // Each family's spawn reports a launch through this.
 void NoteLaunch(int family, int instance);
+
+// Where each instance's slice of a family's record array begins, and the
+// records of all the slices together.
+template <int InstanceCount>
+struct RecordSlices {
+    int offset[InstanceCount];
+    int total;
+};
+
+// The instances' slices one after the other, instance i taking
+// recordsOf(i) records.
+template <int InstanceCount, typename RecordsOf>
+constexpr RecordSlices<InstanceCount> SliceRecords(RecordsOf recordsOf) {
+    RecordSlices<InstanceCount> slices{};
+    for (int i = 0; i < InstanceCount; ++i) {
+        slices.offset[i] = slices.total;
+        slices.total += recordsOf(i);
+    }
+    return slices;
+}
+
+// The falling rule of the falling families (walls, pairs, pellets): every
+// active record falls by fallSpeed and moves sideways by drift (pixels per
+// second), is parked once it has passed the bottom edge, and otherwise hits
+// the ship with `box`. Only the bottom edge ends a fall: a bullet out at a
+// side falls on, unseen, until it passes the bottom.
+void MoveFallingShots(SmallShotRecord* records, int count, float fallSpeed, float drift, const HitBox& box);
+
+// The launch of the families that spawn every free record at once (lines,
+// pellets, whips): each free record of the pool becomes active at the boss's
+// top-left plus the muzzle offset, then `arm`(record) finishes it. A call
+// that armed at least one record notes a launch of (family, instance).
+template <typename Record, typename Arm>
+void LaunchFreeRecords(Record* records, int count, const BossState& boss, float muzzleX, float muzzleY, int family,
+                       int instance, Arm arm) {
+    bool launched = false;
+    for (int k = 0; k < count; ++k) {
+        Record& record = records[k];
+        if (record.active != 0) continue;
+        record.active = 1;
+        record.x = boss.x + muzzleX;
+        record.y = boss.y + muzzleY;
+        arm(record);
+        launched = true;
+    }
+    if (launched) NoteLaunch(family, instance);
+}
 
 // The fire-counter rule of the families that launch group by group (fans,
 // walls, pairs): every record's counter steps once, back to 0 when it

@@ -86,21 +86,8 @@ constexpr bool NeverFiresIsBeyondEveryCycle() {
 static_assert(NeverFiresIsBeyondEveryCycle(), "a parked pair must never reach its fire value");
 
 // Where each instance's slice of pairRecords begins.
-struct PairSlices {
-    int offset[pairInstanceCount];
-    int total;
-};
-
-constexpr PairSlices SlicePairRecords() {
-    PairSlices slices{};
-    for (int i = 0; i < pairInstanceCount; ++i) {
-        slices.offset[i] = slices.total;
-        slices.total += pairRecordsPerInstance;
-    }
-    return slices;
-}
-
-constexpr PairSlices pairSlices = SlicePairRecords();
+constexpr RecordSlices<pairInstanceCount> pairSlices =
+    SliceRecords<pairInstanceCount>([](int) { return pairRecordsPerInstance; });
 static_assert(pairSlices.total == pairRecordTotal, "the slices fill the record array exactly");
 
 constexpr int pairSize = 2;  // the left record, then the right one
@@ -154,18 +141,8 @@ void MoveFallingPair(int instance) {
         pool[i].x -= split;
         pool[i + 1].x += split;
     }
-    for (int i = 0; i < pairRecordsPerInstance; ++i) {
-        SmallShotRecord& shot = pool[i];
-        if (shot.active == 0) continue;
-        shot.y += pair.fallSpeed * frameDelta;
-        // Only the bottom edge ends a fall: a bullet split out at a side
-        // keeps falling, unseen, until it passes the bottom.
-        if (FellOut(shot.y)) {
-            ParkBullet(shot);
-            continue;
-        }
-        TestPlayerHit(shot.x, shot.y, pair.box);
-    }
+    // A bullet split out at a side falls on, unseen, until it passes the bottom.
+    MoveFallingShots(pool, pairRecordsPerInstance, pair.fallSpeed, 0.0f, pair.box);
 }
 
 void DrawFallingPair(int instance) {

@@ -101,21 +101,6 @@ constexpr int placeCell = 40;
 constexpr int smallCell = 20;
 constexpr int animatedCells = 24;
 
-// Where each instance's slice of wallRecords begins.
-struct WallSlices {
-    int offset[wallInstanceCount];
-    int total;
-};
-
-constexpr WallSlices SliceWallRecords() {
-    WallSlices slices{};
-    for (int i = 0; i < wallInstanceCount; ++i) {
-        slices.offset[i] = slices.total;
-        slices.total += walls[i].groups * walls[i].groupSize;
-    }
-    return slices;
-}
-
 // Every group fires once a round: the fire values rise and stay below the
 // cycle, and a row wall has an x for every place.
 constexpr bool EveryWallFitsItsTable() {
@@ -131,7 +116,9 @@ constexpr bool EveryWallFitsItsTable() {
     return true;
 }
 
-constexpr WallSlices wallSlices = SliceWallRecords();
+// Where each instance's slice of wallRecords begins.
+constexpr RecordSlices<wallInstanceCount> wallSlices =
+    SliceRecords<wallInstanceCount>([](int i) { return walls[i].groups * walls[i].groupSize; });
 static_assert(wallSlices.total == wallRecordTotal, "the slices fill the record array exactly");
 static_assert(EveryWallFitsItsTable(), "fire values, group sizes and rows fit the table");
 
@@ -189,19 +176,7 @@ void MoveFallingWall(int instance) {
     const int count = WallPoolSize(instance);
     // The spread runs over free records too; they drift at the park height.
     for (int i = 0; i < count; ++i) pool[i].x += wall.sideSpeed[i % wall.groupSize] * frameDelta;
-    for (int i = 0; i < count; ++i) {
-        SmallShotRecord& shot = pool[i];
-        if (shot.active == 0) continue;
-        shot.y += wall.fallSpeed * frameDelta;
-        shot.x += wall.drift * frameDelta;
-        // Only the bottom edge ends a fall: a bullet that drifts out at a
-        // side keeps falling, unseen, until it passes the bottom.
-        if (FellOut(shot.y)) {
-            ParkBullet(shot);
-            continue;
-        }
-        TestPlayerHit(shot.x, shot.y, wall.box);
-    }
+    MoveFallingShots(pool, count, wall.fallSpeed, wall.drift, wall.box);
 }
 
 void DrawFallingWall(int instance) {

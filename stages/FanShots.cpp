@@ -211,16 +211,7 @@ void EmitRecords(int instance, Record* pool) {
 template <typename Record>
 void MoveRecords(const FanShotConstants& fan, Record* pool) {
     const KindConstants& kind = kinds[fan.kind];
-    for (int i = 0; i < PoolSize(fan); ++i) {
-        Record& shot = pool[i];
-        if (shot.active == 0) continue;
-        StepAlongAngle(&shot.x, &shot.y, shot.angle, shot.speed);
-        if (OutOfBox(shot.x, shot.y, kind.margin)) {
-            ParkBullet(shot);
-            continue;
-        }
-        TestPlayerHit(shot.x, shot.y, kind.hitBox);
-    }
+    for (int i = 0; i < PoolSize(fan); ++i) FlyAimedBullet(pool[i], kind.margin, kind.hitBox);
 }
 
 template <typename Record>
@@ -255,46 +246,43 @@ RingShotRecord* RingShotPool(int instance) {
     return ringShotRecords + fanSlices.offset[instance];
 }
 
+namespace {
+
+// Calls use(pool) with the instance's slice of the record array of its own
+// type: a known instance's pool is never null.
+template <typename Use>
+void UsePool(int instance, Use use) {
+    if (fanShots[instance].array == ringArray) {
+        use(RingShotPool(instance));
+    } else {
+        use(FanShotPool(instance));
+    }
+}
+
+}  // namespace
+
 int FanShotPoolSize(int instance) { return KnownInstance(instance) ? PoolSize(fanShots[instance]) : 0; }
 
 int FanShotGroupSize(int instance) { return KnownInstance(instance) ? fanShots[instance].groupSize : 0; }
 
 void SpawnAimedFanShot(int instance, int i, int first) {
     if (!KnownInstance(instance) || i < 0 || i >= PoolSize(fanShots[instance])) return;
-    if (fanShots[instance].array == ringArray) {
-        SpawnRecord(instance, RingShotPool(instance), i, first);
-    } else {
-        SpawnRecord(instance, FanShotPool(instance), i, first);
-    }
+    UsePool(instance, [instance, i, first](auto* pool) { SpawnRecord(instance, pool, i, first); });
 }
 
 void EmitAimedFanShot(int instance) {
     if (!KnownInstance(instance)) return;
-    if (fanShots[instance].array == ringArray) {
-        EmitRecords(instance, RingShotPool(instance));
-    } else {
-        EmitRecords(instance, FanShotPool(instance));
-    }
+    UsePool(instance, [instance](auto* pool) { EmitRecords(instance, pool); });
 }
 
 void MoveAimedFanShot(int instance) {
     if (!KnownInstance(instance)) return;
-    const FanShotConstants& fan = fanShots[instance];
-    if (fan.array == ringArray) {
-        MoveRecords(fan, RingShotPool(instance));
-    } else {
-        MoveRecords(fan, FanShotPool(instance));
-    }
+    UsePool(instance, [instance](auto* pool) { MoveRecords(fanShots[instance], pool); });
 }
 
 void DrawAimedFanShot(int instance) {
     if (!KnownInstance(instance)) return;
-    const FanShotConstants& fan = fanShots[instance];
-    if (fan.array == ringArray) {
-        DrawRecords(fan, RingShotPool(instance));
-    } else {
-        DrawRecords(fan, FanShotPool(instance));
-    }
+    UsePool(instance, [instance](auto* pool) { DrawRecords(fanShots[instance], pool); });
 }
 
 void ResetAimedFanShots() {

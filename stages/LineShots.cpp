@@ -84,21 +84,6 @@ constexpr LineShotConstants lineShots[] = {
 };
 static_assert(std::size(lineShots) == lineInstanceCount, "one row per instance");
 
-// Where each instance's slice of lineShotRecords begins.
-struct LineSlices {
-    int offset[lineInstanceCount];
-    int total;
-};
-
-constexpr LineSlices SliceLineRecords() {
-    LineSlices slices{};
-    for (int i = 0; i < lineInstanceCount; ++i) {
-        slices.offset[i] = slices.total;
-        slices.total += lineShots[i].records;
-    }
-    return slices;
-}
-
 constexpr bool EveryVolleyHasOneSpeedPerRecord() {
     for (const LineShotConstants& shot : lineShots) {
         if (shot.records != speedListLength[shot.speeds]) return false;
@@ -106,7 +91,9 @@ constexpr bool EveryVolleyHasOneSpeedPerRecord() {
     return true;
 }
 
-constexpr LineSlices lineSlices = SliceLineRecords();
+// Where each instance's slice of lineShotRecords begins.
+constexpr RecordSlices<lineInstanceCount> lineSlices =
+    SliceRecords<lineInstanceCount>([](int i) { return lineShots[i].records; });
 static_assert(lineSlices.total == lineRecordTotal, "the slices fill the record array exactly");
 static_assert(EveryVolleyHasOneSpeedPerRecord(), "each record flies at its own list speed");
 
@@ -149,22 +136,14 @@ void SpawnAimedLineShot(int instance) {
     if (!KnownInstance(instance)) return;
     const LineShotConstants& constants = lineShots[instance];
     BulletRecord* volley = LineShotPool(instance);
-    const BossState& boss = StageBoss(constants.stage - 1);
-    bool launched = false;
-    for (int k = 0; k < constants.records; ++k) {
-        BulletRecord& shot = volley[k];
-        if (shot.active != 0) continue;
-        shot.active = 1;
-        shot.x = boss.x + constants.muzzleX;
-        shot.y = boss.y + constants.muzzleY;
-        for (int j = 0; j < constants.records; ++j) volley[j].speed = speedLists[constants.speeds][j];
-        if (constants.kick != kickNone) shot.kickTimer = 0.0f;
-        const float dx = playerX + constants.aim - shot.x;
-        const float dy = playerY + constants.aim - shot.y;
-        shot.angle = AimAngle(dx, dy, RadiansOf(constants.turnDegrees));
-        launched = true;
-    }
-    if (launched) NoteLaunch(familyLine, instance);
+    LaunchFreeRecords(volley, constants.records, StageBoss(constants.stage - 1), constants.muzzleX, constants.muzzleY,
+                      familyLine, instance, [&constants, volley](BulletRecord& shot) {
+                          for (int j = 0; j < constants.records; ++j) volley[j].speed = speedLists[constants.speeds][j];
+                          if (constants.kick != kickNone) shot.kickTimer = 0.0f;
+                          const float dx = playerX + constants.aim - shot.x;
+                          const float dy = playerY + constants.aim - shot.y;
+                          shot.angle = AimAngle(dx, dy, RadiansOf(constants.turnDegrees));
+                      });
 }
 
 void MoveAimedLineShot(int instance) {

@@ -41,21 +41,6 @@ constexpr PelletClusterConstants pelletClusters[] = {
 };
 static_assert(std::size(pelletClusters) == pelletInstanceCount, "one row per instance");
 
-// Where each instance's slice of pelletClusterRecords begins.
-struct PelletSlices {
-    int offset[pelletInstanceCount];
-    int total;
-};
-
-constexpr PelletSlices SlicePelletRecords() {
-    PelletSlices slices{};
-    for (int i = 0; i < pelletInstanceCount; ++i) {
-        slices.offset[i] = slices.total;
-        slices.total += pelletClusters[i].records;
-    }
-    return slices;
-}
-
 constexpr bool EveryGroupFitsItsDrifts() {
     for (const PelletClusterConstants& cluster : pelletClusters) {
         if (cluster.records < 1 || cluster.records > maxGroupSize) return false;
@@ -63,7 +48,9 @@ constexpr bool EveryGroupFitsItsDrifts() {
     return true;
 }
 
-constexpr PelletSlices pelletSlices = SlicePelletRecords();
+// Where each instance's slice of pelletClusterRecords begins.
+constexpr RecordSlices<pelletInstanceCount> pelletSlices =
+    SliceRecords<pelletInstanceCount>([](int i) { return pelletClusters[i].records; });
 static_assert(pelletSlices.total == pelletRecordTotal, "the slices fill the record array exactly");
 static_assert(EveryGroupFitsItsDrifts(), "each record slot has a drift speed");
 
@@ -91,18 +78,9 @@ void SpawnPelletCluster(int instance) {
     if (!KnownInstance(instance)) return;
     const PelletClusterConstants& constants = pelletClusters[instance];
     SmallShotRecord* group = PelletClusterPool(instance);
-    const BossState& boss = StageBoss(constants.stage - 1);
-    bool launched = false;
     // Only the free records; a pellet still falling is left where it is.
-    for (int k = 0; k < constants.records; ++k) {
-        SmallShotRecord& pellet = group[k];
-        if (pellet.active != 0) continue;
-        pellet.active = 1;
-        pellet.x = boss.x + constants.muzzleX;
-        pellet.y = boss.y + constants.muzzleY;
-        launched = true;
-    }
-    if (launched) NoteLaunch(familyPellet, instance);
+    LaunchFreeRecords(group, constants.records, StageBoss(constants.stage - 1), constants.muzzleX, constants.muzzleY,
+                      familyPellet, instance, [](SmallShotRecord&) {});
 }
 
 void MovePelletCluster(int instance) {
@@ -113,17 +91,7 @@ void MovePelletCluster(int instance) {
     // too, out of sight at the park position, and a relaunch starts over
     // from the muzzle.
     for (int k = 0; k < constants.records; ++k) group[k].x += constants.drift[k] * frameDelta;
-    for (int k = 0; k < constants.records; ++k) {
-        SmallShotRecord& pellet = group[k];
-        if (pellet.active == 0) continue;
-        pellet.y += constants.fallSpeed * frameDelta;
-        // Only the bottom ends a pellet; one that drifts off a side falls on.
-        if (FellOut(pellet.y)) {
-            ParkBullet(pellet);
-            continue;
-        }
-        TestPlayerHit(pellet.x, pellet.y, pelletHitBox);
-    }
+    MoveFallingShots(group, constants.records, constants.fallSpeed, 0.0f, pelletHitBox);
 }
 
 void DrawPelletCluster(int instance) {

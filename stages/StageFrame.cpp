@@ -1,8 +1,9 @@
 #include "stages/StageFrame.h"
 
+#include <iterator>
+
 #include "engine/Frame.h"
 #include "engine/kvDraw.h"
-#include "engine/kvSound.h"
 #include "engine/kvSystem.h"
 #include "game/Backgrounds.h"
 #include "game/BigEnemies.h"
@@ -21,14 +22,6 @@
 
 namespace {
 
-template <typename T, int N>
-constexpr int LaneCount(const T (&)[N]) {
-    return N;
-}
-
-constexpr int vkY = 0x59;
-constexpr int musicCounterWrap = 100999999;
-
 bool InClosedWindow(const ProgressWindow& window, float progress) {
     return progress >= window.from && progress <= window.to;
 }
@@ -36,7 +29,7 @@ bool InClosedWindow(const ProgressWindow& window, float progress) {
 // A held stage only listens for the continue key, and only while the
 // prompt is up; it draws nothing, so the last frame stays on the screen.
 void RunHeldFrame() {
-    if (continuePrompt == 1 && gameHeld == 1 && lastKey == vkY) {
+    if (continuePrompt == 1 && gameHeld == 1 && lastKey == 'Y') {
         gameHeld = 0;
         continuePrompt = 0;
         lives = 111;
@@ -44,12 +37,6 @@ void RunHeldFrame() {
         respawning = 1;
         playerAlive = 1;
     }
-}
-
-void AdvanceMusic() {
-    musicCounter += 1;
-    if (musicCounter == 1) kvSound::PlayMidi("MIDI/VOLTERN1.MID", 1);
-    if (musicCounter >= musicCounterWrap) musicCounter = 0;
 }
 
 void RunPowerUpItem(const StageConfig& stage) {
@@ -163,8 +150,9 @@ const StageConfig stageConfigs[3] = {
         {{500.0f, 550.0f}, {800.0f, 850.0f}, {950.0f, 1000.0f}}, 3,
         {0, 0}, 0, 0, {0.0f, 0.0f},
         1460.0f, bossStage1, 1010.0f, 4300, 10000.0f,
-        stage1Lanes, LaneCount(stage1Lanes), stage1Waves, LaneCount(stage1Waves),
-        stage1BurstLanes, LaneCount(stage1BurstLanes),
+        stage1Lanes, static_cast<int>(std::size(stage1Lanes)),
+        stage1Waves, static_cast<int>(std::size(stage1Waves)),
+        stage1BurstLanes, static_cast<int>(std::size(stage1BurstLanes)),
         150.0f, 0, 1,
     },
     {
@@ -172,8 +160,9 @@ const StageConfig stageConfigs[3] = {
         {{300.0f, 350.0f}, {500.0f, 550.0f}, {800.0f, 850.0f}, {1000.0f, 1050.0f}}, 4,
         {0, 1}, 2, 1, {550.0f, 11100.0f},
         350.0f, bossStage2, 980.0f, 2300, 11000.0f,
-        laterStageLanes, LaneCount(laterStageLanes), stage2Waves, LaneCount(stage2Waves),
-        laterStageBurstLanes, LaneCount(laterStageBurstLanes),
+        laterStageLanes, static_cast<int>(std::size(laterStageLanes)),
+        stage2Waves, static_cast<int>(std::size(stage2Waves)),
+        laterStageBurstLanes, static_cast<int>(std::size(laterStageBurstLanes)),
         0.0f, 1, 0,
     },
     {
@@ -181,8 +170,9 @@ const StageConfig stageConfigs[3] = {
         {{100.0f, 150.0f}, {300.0f, 350.0f}, {500.0f, 550.0f}, {800.0f, 850.0f}, {1000.0f, 1050.0f}}, 5,
         {2, 3}, 2, 2, {750.0f, 11100.0f},
         600.0f, bossStage3, 780.0f, 4900, 11000.0f,
-        laterStageLanes, LaneCount(laterStageLanes), stage3Waves, LaneCount(stage3Waves),
-        laterStageBurstLanes, LaneCount(laterStageBurstLanes),
+        laterStageLanes, static_cast<int>(std::size(laterStageLanes)),
+        stage3Waves, static_cast<int>(std::size(stage3Waves)),
+        laterStageBurstLanes, static_cast<int>(std::size(laterStageBurstLanes)),
         0.0f, 1, 0,
     },
 };
@@ -200,7 +190,7 @@ void RunStageFrame(const StageConfig& stage) {
         return;
     }
     // 3. Music.
-    if (stage.startsMusic == 1) AdvanceMusic();
+    if (stage.startsMusic == 1) AdvanceMusic("MIDI/VOLTERN1.MID");
     // 4. The stage clock.
     kvDraw::Clear();
     stageProgress += stage.progressRate * frameDelta;

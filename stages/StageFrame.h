@@ -26,7 +26,7 @@ struct StageConfig {
     int bigEnemyLook;
     ProgressWindow bigEnemyWindow;  // open
     float bossSectionFrom;          // the boss section runs once stageProgress is above this
-    int boss;                       // boss number (HitDebris.h)
+    int boss;                       // boss number (BossRecords.h)
     float attackGate;               // the attack clock runs while 0 < HP < gate
     int attackWrap;                 // the attack clock returns to 0 after this value
     float forcedKillFrom;           // from here the boss is destroyed at once

@@ -108,21 +108,13 @@ void SpawnWhipChain(int instance) {
     if (!KnownInstance(instance)) return;
     const WhipChainConstants& chain = whipChains[instance];
     ChainSegmentRecord* segments = WhipChainPool(instance);
-    const BossState& boss = StageBoss(chain.stage - 1);
-    bool launched = false;
-    for (int k = 0; k < whipSegmentCount; ++k) {
-        ChainSegmentRecord& segment = segments[k];
-        if (segment.active != 0) continue;
-        segment.active = 1;
-        segment.turnTimer = 0.0f;
-        segment.heading = RadiansOf(chain.launchDegrees);
-        segment.driftX = segment.driftY = 0.0f;
-        segment.x = boss.x + chain.muzzleX;
-        segment.y = boss.y + chain.muzzleY;
-        for (int j = 0; j < whipSegmentCount; ++j) segments[j].speed = segmentSpeeds[j];
-        launched = true;
-    }
-    if (launched) NoteLaunch(familyWhip, instance);
+    LaunchFreeRecords(segments, whipSegmentCount, StageBoss(chain.stage - 1), chain.muzzleX, chain.muzzleY, familyWhip,
+                      instance, [&chain, segments](ChainSegmentRecord& segment) {
+                          segment.turnTimer = 0.0f;
+                          segment.heading = RadiansOf(chain.launchDegrees);
+                          segment.driftX = segment.driftY = 0.0f;
+                          for (int j = 0; j < whipSegmentCount; ++j) segments[j].speed = segmentSpeeds[j];
+                      });
 }
 
 void MoveWhipChain(int instance) {

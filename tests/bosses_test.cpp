@@ -13,6 +13,7 @@
 #include "game/Combat.h"
 #include "game/GameState.h"
 #include "game/HitDebris.h"
+#include "game/Records.h"
 #include "platform/Sequencer.h"
 #include "platform/Surfaces.h"
 #include "platform/Voices.h"
@@ -21,9 +22,6 @@
 #include "tests/ScreenCells.h"
 
 namespace {
-
-constexpr float parkX = -500.0f;
-constexpr float parkY = 2550.0f;
 
 BossState& Boss(int boss) { return StageBoss(boss); }
 

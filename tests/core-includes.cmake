@@ -1,17 +1,41 @@
-# The stages build on the game core, the engine and the platform, never the
-# other way: no file of those includes a stages/ header. The engine's scene
-# table, which names the stages' frame functions, is the one exception.
-file(GLOB_RECURSE sources ${SOURCE_DIR}/game/* ${SOURCE_DIR}/engine/* ${SOURCE_DIR}/platform/*)
+cmake_minimum_required(VERSION 3.25)
+
+# Includes run one way, down the layers: builds -> stages -> game -> engine ->
+# platform. No file of a layer includes a header of a layer above it.
+#
+# The one allowance: the application frame calls the game's start-up, and its
+# command keys ('S', 'T') work the game state and its resets, so the engine
+# may include those two headers of the game core, and nothing else above it.
+set(layers platform engine game stages builds)
+set(allowed "engine/Frame.cpp:game/StartUp.h" "engine/WindowProc.cpp:game/GameState.h")
+
 set(offenders "")
-foreach(source IN LISTS sources)
-  if(source STREQUAL "${SOURCE_DIR}/engine/SceneTable.cpp")
+list(LENGTH layers layerCount)
+math(EXPR lastLayer "${layerCount} - 1")
+foreach(level RANGE ${lastLayer})
+  list(GET layers ${level} layer)
+  math(EXPR firstAbove "${level} + 1")
+  if(firstAbove GREATER lastLayer)
     continue()
   endif()
-  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]stages/")
-  if(includes)
-    string(APPEND offenders "\n${source}: ${includes}")
-  endif()
+  set(above "")
+  foreach(upper RANGE ${firstAbove} ${lastLayer})
+    list(GET layers ${upper} upperLayer)
+    list(APPEND above ${upperLayer})
+  endforeach()
+  list(JOIN above "|" abovePattern)
+  file(GLOB_RECURSE sources ${SOURCE_DIR}/${layer}/*)
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH relative ${SOURCE_DIR} ${source})
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](${abovePattern})/")
+    foreach(include IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*$" "\\1" header "${include}")
+      if(NOT "${relative}:${header}" IN_LIST allowed)
+        string(APPEND offenders "\n${relative}: ${header}")
+      endif()
+    endforeach()
+  endforeach()
 endforeach()
 if(offenders)
-  message(FATAL_ERROR "stages/ headers included below the stages:${offenders}")
+  message(FATAL_ERROR "headers included from a layer above:${offenders}")
 endif()

@@ -23,9 +23,9 @@
 
 namespace {
 
-constexpr int vkRight = 0x27;
-constexpr int vkSpace = 0x20;
-constexpr int vkReturn = 0x0D;
+using plat::vkRight;
+using plat::vkSpace;
+using plat::vkReturn;
 constexpr uint32_t darkBlue = 0x000080;
 
 class EndingTest : public HeadlessGame {

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int vkEscape = 0x1B;
+using plat::vkEscape;
 constexpr int recordCapacity = 64;
 
 // What the scene frames saw, one entry per frame that ran.

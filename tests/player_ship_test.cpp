@@ -22,12 +22,12 @@
 
 namespace {
 
-constexpr int vkLeft = 0x25;
-constexpr int vkUp = 0x26;
-constexpr int vkRight = 0x27;
-constexpr int vkDown = 0x28;
-constexpr int vkShift = 0x10;
-constexpr int vkCtrl = 0x11;
+using plat::vkLeft;
+using plat::vkUp;
+using plat::vkRight;
+using plat::vkDown;
+using plat::vkShift;
+using plat::vkControl;
 
 constexpr float step = 0.02f;  // frameDelta of every test: 160 px/s moves 3.2 px
 
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InputCase{"LeftUpDiagonal", {vkLeft, vkUp, 0}, 0, 0, -160.0f, -160.0f, {0, 0, 0, 0, 0}},
                       InputCase{"ShiftFiresC", {vkShift, 0, 0}, 0, 0, 0.0f, 0.0f, {0, 0, 1, 0, 0}},
                       InputCase{"ShiftAndCFireCTwice", {vkShift, 'C', 0}, 0, 0, 0.0f, 0.0f, {0, 0, 2, 0, 0}},
-                      InputCase{"CtrlAndBFireATwice", {vkCtrl, 'B', 0}, 0, 0, 0.0f, 0.0f, {2, 0, 0, 0, 0}},
+                      InputCase{"CtrlAndBFireATwice", {vkControl, 'B', 0}, 0, 0, 0.0f, 0.0f, {2, 0, 0, 0, 0}},
                       InputCase{"VFiresB", {'V', 0, 0}, 0, 0, 0.0f, 0.0f, {0, 1, 0, 0, 0}},
                       InputCase{"NFiresMissiles", {'N', 0, 0}, 0, 0, 0.0f, 0.0f, {0, 0, 0, 1, 0}},
                       InputCase{"MFiresBombs", {'M', 0, 0}, 0, 0, 0.0f, 0.0f, {0, 0, 0, 0, 1}},
@@ -165,7 +165,7 @@ TEST_F(PlayerShipTest, KeyTappedForOneFrameNeitherMovesNorFires) {
     const float startX = playerX;
     const float startY = playerY;
     const Counters before = Counters::Now();
-    const int keys[] = {vkRight, vkDown, vkShift, vkCtrl, 'C', 'V', 'B', 'N', 'M'};
+    const int keys[] = {vkRight, vkDown, vkShift, vkControl, 'C', 'V', 'B', 'N', 'M'};
     for (int key : keys) Press(key);
     DispatchWaitingMessages();
     MovePlayer();  // state 1

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int vkEscape = 0x1B;
+using plat::vkEscape;
 
 std::string Commands() {
     std::string sent;

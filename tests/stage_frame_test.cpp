@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int vkRight = 0x27;
+using plat::vkRight;
 constexpr uint32_t marker = 0x00123456;
 
 class StageFrameTest : public HeadlessGame {

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int vkEscape = 0x1B;
-constexpr int vkReturn = 0x0D;
+using plat::vkEscape;
+using plat::vkReturn;
 constexpr int frameLimit = 40;
 
 // A key pressed after the start screen's n-th frame and released two frames

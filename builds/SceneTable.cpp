@@ -1,3 +1,6 @@
+// The composition of the whole game: the engine's frame dispatches on the
+// scene number through this table, which names the scenes of the game core
+// and the stages above it.
 #include "engine/Frame.h"
 #include "game/Ending.h"
 #include "game/StartScreen.h"
@@ -13,8 +16,3 @@ SceneFrame sceneTable[sceneTableSize] = {
     nullptr,  // 5: never a scene
     Stage3Scene,  // 6
 };
-
-SceneFrame SceneFrameFunction(int scene) {
-    if (scene < 0 || scene >= sceneTableSize) return nullptr;
-    return sceneTable[scene];
-}
