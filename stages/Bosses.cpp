@@ -1,7 +1,5 @@
 #include "stages/Bosses.h"
 
-#include <cstdlib>
-
 #include "engine/ScreenLayout.h"
 #include "engine/kvDraw.h"
 #include "engine/kvSound.h"
@@ -9,6 +7,7 @@
 #include "game/AssetTable.h"
 #include "game/GameState.h"
 #include "game/HitDebris.h"
+#include "game/Random.h"
 #include "game/StartScreen.h"
 
 namespace {
@@ -274,7 +273,7 @@ void NextCell(int& cell, int lastCell) {
 
 // A random point from `reach` before `base` to `spread` - `reach` - 1 after it.
 float Scatter(float base, int spread, int reach) {
-    return base + static_cast<float>(std::rand() % spread) - static_cast<float>(reach);
+    return base + static_cast<float>(DrawRandom() % spread) - static_cast<float>(reach);
 }
 
 bool InDamageBand(float hp) {
