@@ -4,17 +4,15 @@
 // the game's alone: the C library's rand stays the libraries' own, and no
 // sound, thread or timing draws from this one.
 //
-// The numbers are those of the additive-feedback generator behind the GNU C
-// library's random() and rand() (31 words, r[i] = r[i-3] + r[i-31], seeded
-// by the 16807 congruential sequence and 310 discarded draws, the lowest bit
-// dropped), which the game drew from before it had its own. Written here,
-// they are the same on every C library.
+// The numbers are those that the GNU C library's random() gives for the same
+// seed: an additive-feedback generator of 31 words, r[i] = r[i-3] + r[i-31],
+// seeded by the 16807 congruential sequence and 310 discarded draws, each
+// draw with its lowest bit dropped. Written here, they are the same on every
+// C library.
 #pragma once
-
-inline constexpr int randomMax = 2147483647;  // the largest draw
 
 // Starts the sequence that `seed` names (seed 0 names the same as 1). Until
 // the first seeding the sequence is seed 1's.
 void SeedRandom(unsigned seed);
-// The next number of the sequence, 0 to randomMax.
+// The next number of the sequence, 0 to 2^31 - 1.
 int DrawRandom();
