@@ -15,6 +15,7 @@
 #include "engine/ScreenTransition.h"
 #include "engine/kvDraw.h"
 #include "game/AssetList.h"
+#include "game/Random.h"
 #include "platform/BlitReference.h"
 #include "platform/KeyedCopy.h"
 #include "platform/Surfaces.h"
@@ -56,10 +57,10 @@ bool failed = false;
 SpriteHandle Load(AssetId asset) { return kvDraw::LoadObject(assetList[asset].path, 1); }
 
 Cell PlaceCell(const Sheet& sheet, SpriteHandle sprite) {
-    const int column = std::rand() % sheet.cells;
+    const int column = DrawRandom() % sheet.cells;
     // Some cells stick out of the playfield and are cut.
-    const int x = playLeft - sheet.cell / 2 + std::rand() % (playRight - playLeft);
-    const int y = -sheet.cell / 2 + std::rand() % 600;
+    const int x = playLeft - sheet.cell / 2 + DrawRandom() % (playRight - playLeft);
+    const int y = -sheet.cell / 2 + DrawRandom() % 600;
     return Cell{x, y, sprite, column * sheet.cell, 0, (column + 1) * sheet.cell, sheet.cell};
 }
 
@@ -72,13 +73,13 @@ bool SetUp() {
     SpriteHandle bigSprites[std::size(bigSheets)];
     for (size_t i = 0; i < std::size(smallSheets); ++i) smallSprites[i] = Load(smallSheets[i].asset);
     for (size_t i = 0; i < std::size(bigSheets); ++i) bigSprites[i] = Load(bigSheets[i].asset);
-    std::srand(1);
+    SeedRandom(1);
     for (int i = 0; i < smallCellCount; ++i) {
-        const int sheet = std::rand() % static_cast<int>(std::size(smallSheets));
+        const int sheet = DrawRandom() % static_cast<int>(std::size(smallSheets));
         cells[i] = PlaceCell(smallSheets[sheet], smallSprites[sheet]);
     }
     for (int i = smallCellCount; i < cellCount; ++i) {
-        const int sheet = std::rand() % static_cast<int>(std::size(bigSheets));
+        const int sheet = DrawRandom() % static_cast<int>(std::size(bigSheets));
         cells[i] = PlaceCell(bigSheets[sheet], bigSprites[sheet]);
     }
     for (const Cell& cell : cells) {

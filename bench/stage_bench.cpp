@@ -5,7 +5,6 @@
 // frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
 
 #include "bench/BenchScreen.h"
@@ -23,6 +22,7 @@
 #include "game/HitDebris.h"
 #include "game/PlayerShip.h"
 #include "game/PlayerWeapons.h"
+#include "game/Random.h"
 #include "game/Trig.h"
 #include "platform/Clock.h"
 #include "platform/KeyedCopy.h"
@@ -84,7 +84,7 @@ void CopyArray(T& to, const T& from) {
 
 void FillPlayerShots(PlayerShotRecord* shots, int count) {
     for (int i = 0; i < count; ++i) {
-        shots[i] = PlayerShotRecord{playfieldLeft + std::rand() % 340, 40 + std::rand() % 520, 4, 20, 1};
+        shots[i] = PlayerShotRecord{playfieldLeft + DrawRandom() % 340, 40 + DrawRandom() % 520, 4, 20, 1};
     }
 }
 
@@ -99,7 +99,7 @@ void FillPools(float progress) {
     ResetStage();
     ResetAllPools();
     plat::UseRealClock();
-    std::srand(7);
+    SeedRandom(7);
     stageProgress = progress;
     musicCounter = 5;  // the song has started
     powerFlag1 = powerFlag2 = 1;
@@ -108,15 +108,15 @@ void FillPools(float progress) {
     FillPlayerShots(shotPoolB, 78);
     FillPlayerShots(shotPoolC, 78);
     for (int i = 0; i < 200; ++i) {
-        missileTable[i] = MissileRecord{playfieldLeft + std::rand() % 340, 60 + std::rand() % 500, 0, 40,
+        missileTable[i] = MissileRecord{playfieldLeft + DrawRandom() % 340, 60 + DrawRandom() % 500, 0, 40,
                                         static_cast<float>(i % 29), 1};
     }
     for (SideBeamRecord& piece : sideBeamTable) piece.armed = 1;
     sideBeamFrame = 14;
     for (int i = 0; i < bombCount; ++i) {
         bombTable[i] = BombRecord{};
-        bombTable[i].x = playfieldLeft + std::rand() % 300;
-        bombTable[i].y = 100 + std::rand() % 400;
+        bombTable[i].x = playfieldLeft + DrawRandom() % 300;
+        bombTable[i].y = 100 + DrawRandom() % 400;
         bombTable[i].speed = -30;
         bombTable[i].active = 1;
         bombTable[i].angle = RadiansOf(static_cast<float>(200 + 10 * i));
@@ -124,15 +124,15 @@ void FillPools(float progress) {
     for (auto& pool : hitDebrisPools) {
         for (auto& row : pool) {
             for (HitDebrisParticle& particle : row) {
-                particle = HitDebrisParticle{static_cast<float>(playfieldLeft + std::rand() % 360),
-                                             static_cast<float>(std::rand() % 300), 1};
+                particle = HitDebrisParticle{static_cast<float>(playfieldLeft + DrawRandom() % 360),
+                                             static_cast<float>(DrawRandom() % 300), 1};
             }
         }
     }
 }
 
-float RandomX(int width) { return static_cast<float>(playfieldLeft + std::rand() % (360 - width)); }
-float RandomY(int height) { return static_cast<float>(std::rand() % (480 - height)); }
+float RandomX(int width) { return static_cast<float>(playfieldLeft + DrawRandom() % (360 - width)); }
+float RandomY(int height) { return static_cast<float>(DrawRandom() % (480 - height)); }
 
 // Every enemy of the stage on the screen with its coin, its aimed shot and
 // its burst in flight, and the big enemies circling, smoking and firing.
@@ -323,7 +323,7 @@ void RunHeavyMoment(benchmark::State& state, const HeavyMoment& moment) {
         state.PauseTiming();
         RestorePools();
         // The frame's own random draws start alike in every iteration.
-        std::srand(11);
+        SeedRandom(11);
         state.ResumeTiming();
         moment.scene();
     }

@@ -5,6 +5,7 @@
 
 #include "engine/ScreenLayout.h"
 #include "engine/kvSystem.h"
+#include "game/Random.h"
 #include "game/StartUp.h"
 #include "platform/Clock.h"
 #include "platform/InstanceLock.h"
@@ -152,7 +153,7 @@ int WinMain() {
         return 0;
     }
     plat::ShowMainWindow();
-    std::srand(static_cast<unsigned>(plat::WallSeconds()));
+    SeedRandom(static_cast<unsigned>(plat::WallSeconds()));
     kvSystem::EnableIme(0);
     if (GameStartUp() == 0) {
         // Without a display there is nothing to play on; its box has been shown.

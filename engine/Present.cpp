@@ -1,8 +1,7 @@
-#include <cstdlib>
-
 #include "engine/ScreenTransition.h"
 #include "engine/kvDraw.h"
 #include "engine/kvSystem.h"
+#include "game/Random.h"
 #include "platform/Display.h"
 #include "platform/Surfaces.h"
 
@@ -16,7 +15,7 @@ constexpr int snapshotSprite = 1;
 void DrawRowShake(int step, int steps) {
     for (int row = 0; row < screenHeight; ++row) {
         if (row % step == 0) continue;
-        const int x = std::rand() % (2 * (steps - step) + 2) - steps + step - 1;
+        const int x = DrawRandom() % (2 * (steps - step) + 2) - steps + step - 1;
         kvDraw::PutOpaque(x, row, snapshotSprite, 0, row, screenWidth, row + 1);
     }
 }

@@ -1,12 +1,11 @@
 #include "game/Backgrounds.h"
 
-#include <cstdlib>
-
 #include "engine/ScreenLayout.h"
 #include "engine/kvDraw.h"
 #include "engine/kvSystem.h"
 #include "game/AssetTable.h"
 #include "game/GameState.h"
+#include "game/Random.h"
 
 PanelRecord backStrip1[panelsPerStrip];
 PanelRecord backStrip2[panelsPerStrip];
@@ -83,10 +82,10 @@ void DrawStarfield(int spread, int base) {
         kvDraw::Put(static_cast<int>(star.x), static_cast<int>(star.y), sheet, cell, 70, cell + 3, 80);
         star.y += star.vy * frameDelta;
         if (star.y > static_cast<float>(screenHeight)) {
-            star.type = std::rand() % 7;
-            star.x = static_cast<float>(std::rand() % 640);
-            star.y = static_cast<float>(-(std::rand() % 50));
-            star.vy = static_cast<float>(base + std::rand() % spread);
+            star.type = DrawRandom() % 7;
+            star.x = static_cast<float>(DrawRandom() % 640);
+            star.y = static_cast<float>(-(DrawRandom() % 50));
+            star.vy = static_cast<float>(base + DrawRandom() % spread);
         }
     }
 }

@@ -36,5 +36,5 @@ void ScrollBackStrip2();
 void ScrollBackStrip3();
 void ScrollLaunchBase();
 // The ending's falling stars; a star that leaves the bottom restarts above
-// the screen at base + rand() % spread pixels per second.
+// the screen at base + DrawRandom() % spread pixels per second.
 void DrawStarfield(int spread, int base);

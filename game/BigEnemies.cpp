@@ -1,6 +1,5 @@
 #include "game/BigEnemies.h"
 
-#include <cstdlib>
 #include <iterator>
 
 #include "engine/ScreenLayout.h"
@@ -11,6 +10,7 @@
 #include "game/BulletRules.h"
 #include "game/Enemies.h"
 #include "game/GameState.h"
+#include "game/Random.h"
 #include "game/Records.h"
 #include "game/Trig.h"
 
@@ -99,7 +99,7 @@ void SpawnBigEnemy(int slot, int width, int height, int side) {
     if (side != 1 && side != 2) return;
     bigEnemy.x = static_cast<float>(side == 1 ? playfieldLeft + 40 : playfieldLeft + 320 - width);
     bigEnemy.y = static_cast<float>(-height);
-    bigEnemy.kind = std::rand() % 4;
+    bigEnemy.kind = DrawRandom() % 4;
     bigEnemy.angle = RadiansOf(90.0f);
     bigEnemy.timer = 0.0f;
     bigEnemy.flameStep = 0;
@@ -196,12 +196,12 @@ void SpawnSmoke(int slot, int width, int height) {
         // The random numbers in this order: column, kind, rise, drift. A
         // body no wider than a puff has no column to choose: the number is
         // still drawn so the sequence stays the same.
-        const int column = std::rand();
+        const int column = DrawRandom();
         puff.x = bigEnemy.x + static_cast<float>(spread != 0 ? column % spread : 0);
         puff.y = bigEnemy.y + static_cast<float>((height - smokeSize) / 2);
-        puff.kind = std::rand() % 4;
-        puff.vy = static_cast<float>(-(100 + std::rand() % 100));
-        puff.vx = static_cast<float>(std::rand() % 100 - 50);
+        puff.kind = DrawRandom() % 4;
+        puff.vy = static_cast<float>(-(100 + DrawRandom() % 100));
+        puff.vx = static_cast<float>(DrawRandom() % 100 - 50);
         puff.angle = RadiansOf(90.0f);
         puff.active = 1;
     }
@@ -217,7 +217,7 @@ void MoveSmoke(int slot, int width, int height) {
         }
         // Drawn for every puff, free or not, so the sequence does not depend
         // on how many puffs are out.
-        const int reach = std::rand() % 100;
+        const int reach = DrawRandom() % 100;
         const float top = bigEnemy.y - static_cast<float>(height) - static_cast<float>(reach);
         const float left = bigEnemy.x - smokeSideMargin;
         const float right = bigEnemy.x + static_cast<float>(width) + smokeSideMargin;

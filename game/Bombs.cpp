@@ -1,7 +1,5 @@
 #include "game/Bombs.h"
 
-#include <cstdlib>
-
 #include "engine/ScreenLayout.h"
 #include "engine/kvDraw.h"
 #include "engine/kvSound.h"
@@ -12,6 +10,7 @@
 #include "game/Combat.h"
 #include "game/Enemies.h"
 #include "game/GameState.h"
+#include "game/Random.h"
 #include "game/Records.h"
 #include "game/Trig.h"
 
@@ -157,9 +156,9 @@ void UpdateBombs(int) {
 void SpawnPowerUp() {
     if (powerUpItem.active != 0) return;
     // Two draws in this order: the column, then the speed.
-    powerUpItem.x = static_cast<float>(playfieldLeft - 10 + std::rand() % 320);
+    powerUpItem.x = static_cast<float>(playfieldLeft - 10 + DrawRandom() % 320);
     powerUpItem.y = itemStartY;
-    powerUpItem.speed = static_cast<float>(100 + std::rand() % 130);
+    powerUpItem.speed = static_cast<float>(100 + DrawRandom() % 130);
     powerUpItem.active = 1;
     powerUpItem.picked = 0;
 }

@@ -1,10 +1,9 @@
-#include <cstdlib>
-
 #include "engine/kvDraw.h"
 #include "engine/kvSound.h"
 #include "engine/kvSystem.h"
 #include "game/AssetTable.h"
 #include "game/Enemies.h"
+#include "game/Random.h"
 #include "game/Records.h"
 
 namespace {
@@ -31,7 +30,7 @@ void DropCoin(int slot) {
     const EnemyRecord& enemy = enemyTable[slot];
     coin.x = enemy.x + 20.0f;
     coin.y = enemy.y + 20.0f;
-    coin.vy = static_cast<float>(110 + std::rand() % 160);
+    coin.vy = static_cast<float>(110 + DrawRandom() % 160);
     coin.active = 1;
     coin.collected = 0;
     coin.sparkleFrame = 0;

@@ -1,6 +1,5 @@
 #include "game/Enemies.h"
 
-#include <cstdlib>
 #include <iterator>
 
 #include "engine/ScreenLayout.h"
@@ -9,6 +8,7 @@
 #include "engine/kvSystem.h"
 #include "game/AssetTable.h"
 #include "game/GameState.h"
+#include "game/Random.h"
 #include "game/Records.h"
 #include "game/Trig.h"
 
@@ -297,11 +297,11 @@ void SpawnEnemy(int slot, int, int height) {
     // A busy slot keeps its enemy and draws no random number.
     if (enemy.active != 0) return;
     // One statement per draw keeps the order of the random numbers fixed.
-    enemy.x = static_cast<float>(playfieldLeft + std::rand() % 290);
+    enemy.x = static_cast<float>(playfieldLeft + DrawRandom() % 290);
     enemy.y = static_cast<float>(-height);
-    enemy.kind = std::rand() % 4;
-    enemy.vy = static_cast<float>(70 + std::rand() % 70);
-    enemy.vx = static_cast<float>(20 + std::rand() % 20);
+    enemy.kind = DrawRandom() % 4;
+    enemy.vy = static_cast<float>(70 + DrawRandom() % 70);
+    enemy.vx = static_cast<float>(20 + DrawRandom() % 20);
     enemy.active = 1;
     enemy.hit = 0;
     enemy.explosionFrame = 0;

@@ -1,10 +1,9 @@
 #include "game/EnemyShots.h"
 
-#include <cstdlib>
-
 #include "engine/kvDraw.h"
 #include "game/AssetTable.h"
 #include "game/BulletRules.h"
+#include "game/Random.h"
 
 BulletRecord aimedShotTable[enemySlotCount];
 BulletRecord burstTable[enemySlotCount][burstSize];
@@ -65,8 +64,8 @@ void FireAimedShot(int slot) {
     shot.y = shot.y0 = enemy.y + aimedShotMuzzleY;
     // The first random number goes to a field nothing reads; it still has to
     // be drawn, or every later random number of the game shifts.
-    shot.spare6 = static_cast<float>(100 + std::rand() % 80);
-    shot.speed = static_cast<float>(130 + std::rand() % 50);
+    shot.spare6 = static_cast<float>(100 + DrawRandom() % 80);
+    shot.speed = static_cast<float>(130 + DrawRandom() % 50);
     AimAtPlayer(shot, aimOffset, 0.0f);
 }
 

@@ -1,12 +1,11 @@
 #include "game/HitDebris.h"
 
-#include <cstdlib>
-
 #include "engine/kvDraw.h"
 #include "game/AssetTable.h"
 #include "game/BossRecords.h"
 #include "game/Combat.h"
 #include "game/PlayerWeapons.h"
+#include "game/Random.h"
 
 HitDebrisParticle hitDebrisPools[bossCount][hitDebrisRows][hitDebrisPerRow];
 
@@ -43,12 +42,12 @@ void MoveHitDebris(int boss) {
             // The draws come in this order, and the death test draws for dead
             // particles too, so a stage's random sequence stays the same.
             if (particle.alive != 0) {
-                particle.x += static_cast<float>(std::rand() % 5);
-                particle.x -= static_cast<float>(std::rand() % 5);
-                particle.y += static_cast<float>(std::rand() % 20);
-                particle.y -= static_cast<float>(std::rand() % 12);
+                particle.x += static_cast<float>(DrawRandom() % 5);
+                particle.x -= static_cast<float>(DrawRandom() % 5);
+                particle.y += static_cast<float>(DrawRandom() % 20);
+                particle.y -= static_cast<float>(DrawRandom() % 12);
             }
-            if (particle.y >= bossY + fallDepth + std::rand() % fallSpread) {
+            if (particle.y >= bossY + fallDepth + DrawRandom() % fallSpread) {
                 particle = HitDebrisParticle{deadX, deadY, 0};
             }
         }

@@ -1,7 +1,5 @@
 #include "game/PlayerShip.h"
 
-#include <cstdlib>
-
 #include "engine/ScreenLayout.h"
 #include "engine/kvDraw.h"
 #include "engine/kvSound.h"
@@ -11,6 +9,7 @@
 #include "game/BulletRules.h"
 #include "game/GameState.h"
 #include "game/PlayerWeapons.h"
+#include "game/Random.h"
 #include "game/Records.h"
 #include "game/Trig.h"
 #include "platform/Messages.h"
@@ -84,7 +83,7 @@ void LaunchFragment(DeathDebrisRecord& debris, int placeInRing) {
     debris.active = 1;
     debris.x = debris.startX = playerX;
     debris.y = debris.startY = playerY;
-    debris.speed = static_cast<float>(120 + std::rand() % 100);
+    debris.speed = static_cast<float>(120 + DrawRandom() % 100);
     debris.aimDx = aimPointOffset - debris.x;
     debris.aimDy = aimPointOffset - debris.y;
     debris.angle = AimAngle(debris.aimDx, debris.aimDy, static_cast<float>(placeInRing) * ringSpacing);

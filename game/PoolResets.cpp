@@ -1,7 +1,6 @@
 #include "game/PoolResets.h"
 
-#include <cstdlib>
-
+#include "game/Random.h"
 #include "game/Records.h"
 
 namespace {
@@ -10,7 +9,7 @@ namespace {
 // pointing at `angle`, aim vector, launch point, speed and active 0.
 template <typename Record>
 void ParkAimedRecord(Record& r, int frameModulus, float angle) {
-    r.animFrame = std::rand() % frameModulus;
+    r.animFrame = DrawRandom() % frameModulus;
     r.x = parkX;
     r.y = parkY;
     r.angle = angle;
@@ -42,7 +41,7 @@ void ResetRingShotRecords(RingShotRecord* records, int count, int frameModulus, 
 void ResetSmallShotRecords(SmallShotRecord* records, int count, int frameModulus) {
     for (int i = 0; i < count; ++i) {
         SmallShotRecord& r = records[i];
-        r.animFrame = std::rand() % frameModulus;
+        r.animFrame = DrawRandom() % frameModulus;
         r.fireCounter = 0;
         r.x = parkX;
         r.y = parkY;
@@ -54,7 +53,7 @@ void ResetSmallShotRecords(SmallShotRecord* records, int count, int frameModulus
 void ResetChainSegmentRecords(ChainSegmentRecord* records, int count, int frameModulus) {
     for (int i = 0; i < count; ++i) {
         ChainSegmentRecord& r = records[i];
-        r.animFrame = std::rand() % frameModulus;
+        r.animFrame = DrawRandom() % frameModulus;
         r.x = parkX;
         r.y = parkY;
         r.heading = minusThreeDegrees;

@@ -7,10 +7,10 @@
 #include "game/EnemyShots.h"
 #include "game/PlayerWeapons.h"
 
-// animFrame = rand() % frameModulus, parked, -3 degrees, the rest 0 except
+// animFrame = DrawRandom() % frameModulus, parked, -3 degrees, the rest 0 except
 // the kick timer, which keeps its value.
 void ResetBulletRecords(BulletRecord* records, int count, int frameModulus);
-// animFrame = rand() % frameModulus, parked, -3 degrees, the rest 0.
+// animFrame = DrawRandom() % frameModulus, parked, -3 degrees, the rest 0.
 void ResetFanShotRecords(FanShotRecord* records, int count, int frameModulus);
 void ResetSmallShotRecords(SmallShotRecord* records, int count, int frameModulus);
 void ResetRingShotRecords(RingShotRecord* records, int count, int frameModulus, float angle);

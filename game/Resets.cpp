@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <iterator>
 
 #include "engine/ScreenLayout.h"
@@ -13,6 +12,7 @@
 #include "game/PlayerShip.h"
 #include "game/PlayerWeapons.h"
 #include "game/PoolResets.h"
+#include "game/Random.h"
 #include "game/Records.h"
 #include "platform/Clock.h"
 
@@ -43,7 +43,7 @@ void ParkPlayerShots(PlayerShotRecord* shots, int count) {
 
 void ResetEnemies() {
     for (EnemyRecord& enemy : enemyTable) {
-        enemy.kind = std::rand() % 4;
+        enemy.kind = DrawRandom() % 4;
         enemy.x = parkX;
         enemy.y = parkY;
         enemy.explosionCycle = 0;
@@ -63,7 +63,7 @@ void ResetBigEnemy(BigEnemyRecord& record) {
     const float angle = record.angle;  // the heading keeps its value
     record = BigEnemyRecord{};
     record.angle = angle;
-    record.kind = std::rand() % 4;
+    record.kind = DrawRandom() % 4;
     record.x = parkX;
     record.y = parkY;
     record.hitPoints = 2000.0f;
@@ -79,11 +79,11 @@ void ResetBigEnemies() {
 
 void ScatterStars() {
     for (StarRecord& star : starTable) {
-        star.type = std::rand() % 7;
-        star.x = static_cast<float>(std::rand() % 1240 - 400);
-        star.y = static_cast<float>(std::rand() % 480);
+        star.type = DrawRandom() % 7;
+        star.x = static_cast<float>(DrawRandom() % 1240 - 400);
+        star.y = static_cast<float>(DrawRandom() % 480);
         star.vx = 0.0f;
-        star.vy = static_cast<float>(100 + std::rand() % 100);
+        star.vy = static_cast<float>(100 + DrawRandom() % 100);
     }
 }
 
@@ -117,7 +117,7 @@ void ResetGame() {
 
 void ResetStage() {
     // Seeded first: every random value below comes from this seed, in order.
-    std::srand(static_cast<unsigned>(plat::WallSeconds()));
+    SeedRandom(static_cast<unsigned>(plat::WallSeconds()));
     ParkPowerUpItem();
 
     musicCounter = 0;

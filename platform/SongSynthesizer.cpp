@@ -13,7 +13,6 @@
 #include <thread>
 
 #include "platform/AudioDevice.h"
-#include "platform/RandomDraws.h"
 
 namespace plat {
 namespace {
@@ -25,11 +24,6 @@ constexpr const char* bankPath = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr double songGain = 1.2;
 constexpr int scratchFrames = 1024;
 constexpr int loaderNiceness = 19;
-// The draws the first song's open has always taken from the game's random
-// generator: a synthesizer made for the song built its dither table (two
-// channels of 47999 steps) from it, between the stage's seed and its first
-// frame. The stage's random events follow from them.
-constexpr int firstSongDraws = 2 * 47999;
 
 enum BankState : int { bankNotStarted, bankLoading, bankReady, bankFailed };
 
@@ -49,7 +43,6 @@ const uint8_t* songBytes = nullptr;  // nullptr: no song loaded
 size_t songSize = 0;
 SongProgress songProgress = nullptr;
 bool songStarted = false;            // started and not halted since
-bool songLoadedBefore = false;
 fluid_player_t* player = nullptr;    // the started song's, once the bank is ready
 uint64_t framesSounded = 0;
 int16_t monoScratch[scratchFrames * 2];
@@ -58,8 +51,6 @@ void LoadBank(int rate) {
     // Beside the game, never ahead of it: on a busy machine the game's own
     // thread gets the processor first.
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), loaderNiceness);
-    // The first synthesizer made builds its dither table from rand.
-    DrawApartOnThisThread();
     fluid_settings_t* made = new_fluid_settings();
     fluid_synth_t* madeSynth = nullptr;
     if (made != nullptr) {
@@ -173,8 +164,6 @@ bool SongSynthesizerUsable() { return bankState.load() != bankFailed; }
 
 void LoadSynthesizerSong(const uint8_t* bytes, size_t size, SongProgress progress) {
     BeginReadingBank();
-    if (!songLoadedBefore) SkipGameDraws(firstSongDraws);
-    songLoadedBefore = true;
     {
         std::lock_guard<std::mutex> hold(songLock);
         songBytes = bytes;

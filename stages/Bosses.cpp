@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdlib>
 
 #include "engine/ScreenLayout.h"
 #include "engine/ScreenTransition.h"
@@ -12,6 +11,7 @@
 #include "game/AssetTable.h"
 #include "game/GameState.h"
 #include "game/Records.h"
+#include "game/Random.h"
 
 namespace {
 
@@ -289,7 +289,7 @@ void NextCell(int& cell, int lastCell) {
 
 // A random point from `reach` before `base` to `spread` - `reach` - 1 after it.
 float Scatter(float base, int spread, int reach) {
-    return base + static_cast<float>(std::rand() % spread) - static_cast<float>(reach);
+    return base + static_cast<float>(DrawRandom() % spread) - static_cast<float>(reach);
 }
 
 bool InDamageBand(float hp) {

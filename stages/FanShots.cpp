@@ -63,7 +63,7 @@ struct FanShotConstants {
     int image;  // asset id
     int cellSize;  // the cell is cellSize x cellSize
     int cells;     // 1 for a still image, stripCells for the animated one
-    int resetModulus;  // the reset's random start cell is rand() % this
+    int resetModulus;  // the reset's random start cell is DrawRandom() % this
     float resetAngle;
 };
 
@@ -287,7 +287,7 @@ void DrawAimedFanShot(int instance) {
 
 void ResetAimedFanShots() {
     // In table order, each slice over its own size: the start cells are
-    // drawn from rand() in that order.
+    // drawn from DrawRandom() in that order.
     for (int i = 0; i < fanInstanceCount; ++i) {
         const FanShotConstants& fan = fanShots[i];
         if (fan.array == ringArray) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "game/BigEnemies.h"
 #include "game/Enemies.h"
 #include "game/GameState.h"
+#include "game/Random.h"
 #include "game/Records.h"
 #include "game/Trig.h"
 #include "platform/Surfaces.h"
@@ -35,7 +35,7 @@ protected:
         screenHeight = 600;
         ResetGame();
         ResetStage();
-        std::srand(12345);
+        SeedRandom(12345);
         frameDelta = step;
         playerAlive = 1;
     }
@@ -49,7 +49,7 @@ protected:
         HeadlessGame::SetUp();
         ResetGame();
         ResetStage();
-        std::srand(12345);
+        SeedRandom(12345);
         frameDelta = step;
         playerAlive = 1;
     }
@@ -135,11 +135,11 @@ TEST_P(BigEnemyLife, DescendsCirclesSmokesExplodesAndNeverReturns) {
     for (frame = 1; frame <= 150; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         // A spawn into the taken slot changes nothing, not even the random numbers.
-        std::srand(77);
-        const int firstRandom = std::rand();
-        std::srand(77);
+        SeedRandom(77);
+        const int firstRandom = DrawRandom();
+        SeedRandom(77);
         SpawnBigEnemy(c.slot, 80, 80, c.side);
-        EXPECT_EQ(std::rand(), firstRandom);
+        EXPECT_EQ(DrawRandom(), firstRandom);
         RunFrame();
         EXPECT_EQ(big.kind, kind);
         EXPECT_EQ(big.timer, frame < 145 ? 1.25f * static_cast<float>(frame) : 1.25f * static_cast<float>(frame - 145) + 31.0f);
@@ -420,26 +420,26 @@ TEST_P(SmokeSpawn, FreePuffsStartFromTheBody) {
     big.x = 250.5f;
     big.y = 100.25f;
     big.hitPoints = 1200.5f;
-    std::srand(4242);
-    const int firstRandom = std::rand();
-    std::srand(4242);
+    SeedRandom(4242);
+    const int firstRandom = DrawRandom();
+    SeedRandom(4242);
     SpawnSmoke(slot, c.width, c.height);
     for (const SmokeRecord& puff : smokeTable[slot]) EXPECT_EQ(puff.active, 0);
-    EXPECT_EQ(std::rand(), firstRandom);
+    EXPECT_EQ(DrawRandom(), firstRandom);
 
     big.hitPoints = 1200.0f;
     smokeTable[slot][3].active = 1;
     smokeTable[slot][3].x = 7.0f;
     int expected[smokePerBigEnemy][4] = {};
-    std::srand(99);
+    SeedRandom(99);
     for (int i = 0; i < smokePerBigEnemy; ++i) {
         if (i == 3) continue;
-        for (int n = 0; n < 4; ++n) expected[i][n] = std::rand();
+        for (int n = 0; n < 4; ++n) expected[i][n] = DrawRandom();
     }
-    const int following = std::rand();
-    std::srand(99);
+    const int following = DrawRandom();
+    SeedRandom(99);
     SpawnSmoke(slot, c.width, c.height);
-    EXPECT_EQ(std::rand(), following);
+    EXPECT_EQ(DrawRandom(), following);
 
     EXPECT_EQ(smokeTable[slot][3].x, 7.0f);
     for (int i = 0; i < smokePerBigEnemy; ++i) {
@@ -472,10 +472,10 @@ TEST_F(BigEnemiesTest, SmokeLeavesAboveOrBesideTheBody) {
     BigEnemyRecord& big = bigEnemyTable[slot];
     big.x = 300.0f;
     big.y = 300.0f;  // with 40 x 40: top line 260 - r, sides 260 and 380
-    std::srand(31);
+    SeedRandom(31);
     int reach[smokePerBigEnemy];
-    for (int& r : reach) r = std::rand() % 100;
-    const int following = std::rand();
+    for (int& r : reach) r = DrawRandom() % 100;
+    const int following = DrawRandom();
 
     struct Row {
         int active;
@@ -503,9 +503,9 @@ TEST_F(BigEnemiesTest, SmokeLeavesAboveOrBesideTheBody) {
         puff.vx = rows[i].vx;
         puff.vy = rows[i].vy;
     }
-    std::srand(31);
+    SeedRandom(31);
     MoveSmoke(slot, 40, 40);
-    EXPECT_EQ(std::rand(), following);
+    EXPECT_EQ(DrawRandom(), following);
     for (int i = 0; i < smokePerBigEnemy; ++i) {
         SCOPED_TRACE("puff " + std::to_string(i));
         const SmokeRecord& puff = smokeTable[slot][i];

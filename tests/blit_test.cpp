@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/ScreenTransition.h"
 #include "engine/kvDraw.h"
+#include "game/Random.h"
 #include "platform/Surfaces.h"
 #include "tests/Headless.h"
 #include "tests/TestBitmaps.h"
@@ -161,13 +160,13 @@ TEST_F(BlitTest, TransitionRowsShiftWithinTheStepsRangeOneRandomNumberPerRow) {
     constexpr int steps = 30;
     for (const int step : {30, 20, 3}) {
         SCOPED_TRACE(step);
-        std::srand(1234);
+        SeedRandom(1234);
         PresentTransitionStep(step, steps, ColumnPixel);
         // The same generator, replayed: one number per drawn row, in row order.
-        std::srand(1234);
+        SeedRandom(1234);
         for (int y = 0; y < 600; ++y) {
             if (y % step == 0) continue;
-            const int offset = std::rand() % (2 * (steps - step) + 2) - steps + step - 1;
+            const int offset = DrawRandom() % (2 * (steps - step) + 2) - steps + step - 1;
             ASSERT_GE(offset, -(steps - step) - 1);
             ASSERT_LE(offset, steps - step);
             // At playLeft the row shows snapshot column playLeft - offset.
@@ -189,11 +188,11 @@ TEST_F(BlitTest, ATransitionRunsItsStepsThenGoesIdle) {
     }
     EXPECT_EQ(0, screenTransition.step);
     EXPECT_EQ(0, screenTransition.direction);
-    std::srand(99);
-    const int first = std::rand();
-    std::srand(99);
+    SeedRandom(99);
+    const int first = DrawRandom();
+    SeedRandom(99);
     kvDraw::Present();  // idle: draws nothing and takes no random number
-    EXPECT_EQ(first, std::rand());
+    EXPECT_EQ(first, DrawRandom());
 }
 
 }  // namespace

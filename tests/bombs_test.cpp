@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/ScreenLayout.h"
@@ -11,6 +10,7 @@
 #include "game/Bombs.h"
 #include "game/Enemies.h"
 #include "game/GameState.h"
+#include "game/Random.h"
 #include "platform/Surfaces.h"
 #include "stages/Bosses.h"
 #include "tests/Headless.h"
@@ -322,11 +322,11 @@ TEST_F(BombsTest, BossJustOutsideItsBoxIsNotTouched) {
 // The power-up item.
 
 TEST_F(BombsTest, ItemSpawnsWithTheColumnThenTheSpeedAndOnlyWhenNoneIsActive) {
-    std::srand(11);
-    const int first = std::rand();
-    const int second = std::rand();
-    const int third = std::rand();
-    std::srand(11);
+    SeedRandom(11);
+    const int first = DrawRandom();
+    const int second = DrawRandom();
+    const int third = DrawRandom();
+    SeedRandom(11);
     SpawnPowerUp();
     EXPECT_EQ(powerUpItem.x, static_cast<float>(playfieldLeft - 10 + first % 320));
     EXPECT_EQ(powerUpItem.y, -60.0f);
@@ -337,7 +337,7 @@ TEST_F(BombsTest, ItemSpawnsWithTheColumnThenTheSpeedAndOnlyWhenNoneIsActive) {
     powerUpItem.y = 100.0f;
     SpawnPowerUp();  // already falling: no change, no random number drawn
     EXPECT_EQ(powerUpItem.y, 100.0f);
-    EXPECT_EQ(std::rand(), third);
+    EXPECT_EQ(DrawRandom(), third);
 }
 
 TEST_F(BombsTest, ItemFallsAtItsSpeedAndParksOncePastTheBottom) {

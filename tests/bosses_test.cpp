@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/Frame.h"
@@ -14,6 +13,7 @@
 #include "game/GameState.h"
 #include "game/HitDebris.h"
 #include "game/Records.h"
+#include "game/Random.h"
 #include "platform/Sequencer.h"
 #include "platform/Surfaces.h"
 #include "platform/Voices.h"
@@ -53,7 +53,7 @@ protected:
         ResetGame();
         ResetStage();
         ResetAllPools();
-        std::srand(7);
+        SeedRandom(7);
         frameDelta = 0.016f;
         midiOpen = 0;
         plat::ClearVoicePlayLog();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "engine/ScreenLayout.h"
 #include "engine/kvDraw.h"
@@ -9,6 +8,7 @@
 #include "game/AssetTable.h"
 #include "game/Enemies.h"
 #include "game/GameState.h"
+#include "game/Random.h"
 #include "platform/Surfaces.h"
 #include "tests/Headless.h"
 
@@ -36,9 +36,9 @@ TEST_F(CoinsTest, DropPutsACoinNearTheEnemyWithARandomFallSpeed) {
     enemyTable[3].y = 200.25f;
     coinTable[3].collected = 1;  // left over from an earlier coin
     coinTable[3].sparkleFrame = 7;
-    std::srand(5);
-    const int draw = std::rand();
-    std::srand(5);
+    SeedRandom(5);
+    const int draw = DrawRandom();
+    SeedRandom(5);
     DropCoin(3);
     const CoinRecord& coin = coinTable[3];
     EXPECT_EQ(coin.x, 120.5f);
@@ -55,14 +55,14 @@ TEST_F(CoinsTest, DropIntoABusySlotChangesNothingAndDrawsNoRandomNumber) {
     DropCoin(2);
     const CoinRecord first = coinTable[2];
     enemyTable[2].x = 300.0f;  // the exploding enemy calls again, elsewhere
-    std::srand(9);
-    const int next = std::rand();
-    std::srand(9);
+    SeedRandom(9);
+    const int next = DrawRandom();
+    SeedRandom(9);
     DropCoin(2);
     EXPECT_EQ(coinTable[2].x, first.x);
     EXPECT_EQ(coinTable[2].y, first.y);
     EXPECT_EQ(coinTable[2].vy, first.vy);
-    EXPECT_EQ(std::rand(), next);
+    EXPECT_EQ(DrawRandom(), next);
 
     // Once the first coin has left, the next call drops a new one where the
     // enemy is now.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/kvDraw.h"
@@ -12,6 +11,7 @@
 #include "game/GameState.h"
 #include "game/HitDebris.h"
 #include "game/PlayerWeapons.h"
+#include "game/Random.h"
 #include "stages/Bosses.h"
 #include "tests/Headless.h"
 
@@ -395,7 +395,7 @@ TEST_P(CombatHitDebris, ShiversSinksAndDiesBetween320And359BelowItsOwnBoss) {
     const int boss = GetParam();
     for (int other = 0; other < bossCount; ++other) StageBoss(other).y = 0.0f;
     StageBoss(boss).y = 1000.0f;  // only the pool's own boss counts
-    std::srand(7);
+    SeedRandom(7);
 
     // Live particles: up to 4 pixels either side, 11 up to 19 down, 4 down on average.
     FillPool(boss, 100.0f, 1100.0f, 1);

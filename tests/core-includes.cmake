@@ -5,9 +5,13 @@ cmake_minimum_required(VERSION 3.25)
 #
 # The one allowance: the application frame calls the game's start-up, and its
 # command keys ('S', 'T') work the game state and its resets, so the engine
-# may include those two headers of the game core, and nothing else above it.
+# may include those two headers of the game core. The game's one random
+# generator is seeded by the frame at start-up and drawn by the screen
+# transition's rows, so those two may include its header too. Nothing else
+# above the engine is named by it.
 set(layers platform engine game stages builds)
-set(allowed "engine/Frame.cpp:game/StartUp.h" "engine/WindowProc.cpp:game/GameState.h")
+set(allowed "engine/Frame.cpp:game/StartUp.h" "engine/WindowProc.cpp:game/GameState.h"
+            "engine/Frame.cpp:game/Random.h" "engine/Present.cpp:game/Random.h")
 
 set(offenders "")
 list(LENGTH layers layerCount)

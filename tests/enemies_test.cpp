@@ -15,6 +15,7 @@
 #include "game/AssetTable.h"
 #include "game/Enemies.h"
 #include "game/GameState.h"
+#include "game/Random.h"
 #include "game/Trig.h"
 #include "platform/Surfaces.h"
 #include "platform/Voices.h"
@@ -228,12 +229,12 @@ TEST_F(EnemiesTest, SpawnDrawsXKindVyVxInOrderAndNothingForABusySlot) {
     enemy.flameStep = 9;
     enemy.timer = 55.0f;
     enemy.angle = 2.0f;
-    std::srand(7);
-    const int r1 = std::rand();
-    const int r2 = std::rand();
-    const int r3 = std::rand();
-    const int r4 = std::rand();
-    std::srand(7);
+    SeedRandom(7);
+    const int r1 = DrawRandom();
+    const int r2 = DrawRandom();
+    const int r3 = DrawRandom();
+    const int r4 = DrawRandom();
+    SeedRandom(7);
     SpawnEnemy(7, 999, 120);
     EXPECT_EQ(enemy.x, static_cast<float>(playfieldLeft + r1 % 290));
     EXPECT_EQ(enemy.y, -120.0f);
@@ -249,12 +250,12 @@ TEST_F(EnemiesTest, SpawnDrawsXKindVyVxInOrderAndNothingForABusySlot) {
 
     // Busy: the record and the random sequence stay as they are.
     const EnemyRecord spawned = enemy;
-    std::srand(11);
-    const int next = std::rand();
-    std::srand(11);
+    SeedRandom(11);
+    const int next = DrawRandom();
+    SeedRandom(11);
     SpawnEnemy(7, 80, 80);
     EXPECT_TRUE(SameRecord(enemy, spawned));
-    EXPECT_EQ(std::rand(), next);
+    EXPECT_EQ(DrawRandom(), next);
 
     // A circler starts by going straight left at 170 pixels a second.
     MoveEnemy(7, 9, 80, 120);

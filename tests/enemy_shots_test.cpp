@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "engine/ScreenLayout.h"
 #include "engine/kvDraw.h"
@@ -10,6 +9,7 @@
 #include "game/BulletRules.h"
 #include "game/EnemyShots.h"
 #include "game/GameState.h"
+#include "game/Random.h"
 #include "game/Trig.h"
 #include "platform/Surfaces.h"
 #include "tests/Headless.h"
@@ -42,11 +42,11 @@ protected:
 TEST_F(EnemyShotsTest, AimedShotDrawsTwoRandomNumbersInOrderAndLeavesBelowTheEnemy) {
     enemyTable[4].x = 100.5f;
     enemyTable[4].y = 40.25f;
-    std::srand(11);
-    const int first = std::rand();
-    const int second = std::rand();
-    const int third = std::rand();
-    std::srand(11);
+    SeedRandom(11);
+    const int first = DrawRandom();
+    const int second = DrawRandom();
+    const int third = DrawRandom();
+    SeedRandom(11);
     FireAimedShot(4);
     const BulletRecord& shot = aimedShotTable[4];
     EXPECT_EQ(shot.active, 1);
@@ -60,18 +60,18 @@ TEST_F(EnemyShotsTest, AimedShotDrawsTwoRandomNumbersInOrderAndLeavesBelowTheEne
     EXPECT_EQ(shot.dx, 189.5f);
     EXPECT_EQ(shot.dy, 224.75f);
     EXPECT_EQ(shot.angle, AimAngle(189.5f, 224.75f, 0.0f));
-    EXPECT_EQ(std::rand(), third);
+    EXPECT_EQ(DrawRandom(), third);
 }
 
 TEST_F(EnemyShotsTest, AimedShotInFlightIsNotFiredAgainAndDrawsNoRandomNumber) {
     FireAimedShot(2);
     const BulletRecord before = aimedShotTable[2];
     enemyTable[2].x = 250.0f;
-    std::srand(3);
-    const int next = std::rand();
-    std::srand(3);
+    SeedRandom(3);
+    const int next = DrawRandom();
+    SeedRandom(3);
     FireAimedShot(2);
-    EXPECT_EQ(std::rand(), next);
+    EXPECT_EQ(DrawRandom(), next);
     EXPECT_EQ(aimedShotTable[2].x, before.x);
     EXPECT_EQ(aimedShotTable[2].speed, before.speed);
     EXPECT_EQ(aimedShotTable[2].angle, before.angle);

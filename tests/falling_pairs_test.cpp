@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/ScreenLayout.h"
@@ -9,6 +8,7 @@
 #include "engine/kvSystem.h"
 #include "game/AssetTable.h"
 #include "game/GameState.h"
+#include "game/Random.h"
 #include "game/Records.h"
 #include "platform/Surfaces.h"
 #include "stages/Bosses.h"
@@ -371,10 +371,10 @@ TEST_F(FallingPairsTest, ResetFreesParksAndZeroesEveryRecordOfEverySlice) {
         shot.x = shot.y = shot.vx = shot.vy = 123.0f;
         shot.active = 1;
     }
-    std::srand(11);
+    SeedRandom(11);
     int cells[pairRecordTotal];
-    for (int& cell : cells) cell = std::rand() % 10;
-    std::srand(11);
+    for (int& cell : cells) cell = DrawRandom() % 10;
+    SeedRandom(11);
     ResetFallingPairs();
     for (int i = 0; i < pairRecordTotal; ++i) {
         SCOPED_TRACE(i);

@@ -11,6 +11,7 @@
 #include "engine/kvSystem.h"
 #include "game/AssetTable.h"
 #include "game/GameState.h"
+#include "game/Random.h"
 #include "game/Records.h"
 #include "platform/Surfaces.h"
 #include "stages/Bosses.h"
@@ -41,7 +42,7 @@ unsigned FallingGroups(int instance) {
 class FallingWallsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::srand(1);
+        SeedRandom(1);
         ResetFallingWalls();
         screenWidth = 800;
         screenHeight = 600;
@@ -450,10 +451,10 @@ TEST_F(FallingWallsTest, ResetFreesAndParksEveryRecordOfEverySlice) {
         shot.animFrame = 99;
         shot.x = shot.y = shot.vx = shot.vy = 123.0f;
     }
-    std::srand(5);
+    SeedRandom(5);
     int cells[wallRecordTotal];
-    for (int& cell : cells) cell = std::rand() % 10;
-    std::srand(5);
+    for (int& cell : cells) cell = DrawRandom() % 10;
+    SeedRandom(5);
     ResetFallingWalls();
     for (int i = 0; i < wallRecordTotal; ++i) {
         SCOPED_TRACE(i);

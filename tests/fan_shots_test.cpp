@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/ScreenLayout.h"
@@ -10,6 +9,7 @@
 #include "engine/kvSystem.h"
 #include "game/AssetTable.h"
 #include "game/GameState.h"
+#include "game/Random.h"
 #include "game/Records.h"
 #include "platform/Surfaces.h"
 #include "stages/Bosses.h"
@@ -68,7 +68,7 @@ double HeadingGap(double a, double b) {
 class FanShotsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::srand(3);
+        SeedRandom(3);
         ResetAimedFanShots();
         screenWidth = 800;
         screenHeight = 600;
@@ -435,14 +435,14 @@ TEST_F(FanShotsTest, ResetFreesEveryRecordOfEveryInstanceOverItsOwnSize) {
 
     std::memset(fanShotRecords, 0x5a, sizeof(fanShotRecords));
     std::memset(ringShotRecords, 0x5a, sizeof(ringShotRecords));
-    // The start cells come from rand() instance by instance, record by record:
+    // The start cells come from DrawRandom() instance by instance, record by record:
     // stage 2's rings draw from 10 cells, every other instance from 7.
-    std::srand(11);
+    SeedRandom(11);
     int cells[fanInstanceCount][75];
     for (int i = 0; i < fanInstanceCount; ++i) {
-        for (int r = 0; r < sizes[i]; ++r) cells[i][r] = std::rand() % (i == FAN2_08 || i == FAN2_09 ? 10 : 7);
+        for (int r = 0; r < sizes[i]; ++r) cells[i][r] = DrawRandom() % (i == FAN2_08 || i == FAN2_09 ? 10 : 7);
     }
-    std::srand(11);
+    SeedRandom(11);
     ResetAimedFanShots();
     for (int i = 0; i < fanInstanceCount; ++i) {
         const float angle = i == FAN3_22 || i == FAN3_23 ? -0.01624962f : minusThreeDegrees;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/ScreenLayout.h"
@@ -10,6 +9,7 @@
 #include "engine/kvSystem.h"
 #include "game/AssetTable.h"
 #include "game/GameState.h"
+#include "game/Random.h"
 #include "game/Records.h"
 #include "game/Trig.h"
 #include "platform/Surfaces.h"
@@ -362,10 +362,10 @@ TEST_F(LineShotsTest, ResetFreesAndParksEveryRecordOfEverySliceAndKeepsTheKickTi
         shot.kickTimer = 77.0f;
         shot.active = 1;
     }
-    std::srand(5);
+    SeedRandom(5);
     int cells[lineRecordTotal];
-    for (int& cell : cells) cell = std::rand() % 10;
-    std::srand(5);
+    for (int& cell : cells) cell = DrawRandom() % 10;
+    SeedRandom(5);
     ResetAimedLineShots();
     for (int i = 0; i < lineRecordTotal; ++i) {
         SCOPED_TRACE(i);

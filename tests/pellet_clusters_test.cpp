@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/ScreenLayout.h"
@@ -9,6 +8,7 @@
 #include "engine/kvSystem.h"
 #include "game/AssetTable.h"
 #include "game/GameState.h"
+#include "game/Random.h"
 #include "game/Records.h"
 #include "platform/Surfaces.h"
 #include "stages/Bosses.h"
@@ -344,10 +344,10 @@ TEST_F(PelletClustersTest, ResetFreesAndParksAllTwentyFiveRecordsWithRandomStart
         pellet.x = pellet.y = pellet.vx = pellet.vy = 123.0f;
         pellet.active = 1;
     }
-    std::srand(11);
+    SeedRandom(11);
     int cells[pelletRecordTotal];
-    for (int& cell : cells) cell = std::rand() % 10;
-    std::srand(11);
+    for (int& cell : cells) cell = DrawRandom() % 10;
+    SeedRandom(11);
     ResetPelletClusters();
     for (int i = 0; i < pelletRecordTotal; ++i) {
         SCOPED_TRACE(i);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/Frame.h"
@@ -11,6 +10,7 @@
 #include "game/EnemyShots.h"
 #include "game/GameState.h"
 #include "game/PoolResets.h"
+#include "game/Random.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "stages/Bosses.h"
@@ -177,9 +177,9 @@ TEST(ResetStage, DrawsItsRandomNumbersInStepOrder) {
     constexpr long long seconds = 1700000123;
     StartHeadless(seconds);
     ResetStage();
-    std::srand(static_cast<unsigned>(seconds));
+    SeedRandom(static_cast<unsigned>(seconds));
     int draws[643];
-    for (int& draw : draws) draw = std::rand();
+    for (int& draw : draws) draw = DrawRandom();
     constexpr int firstBurst = enemySlotCount * 2;
     constexpr int firstSmoke = firstBurst + enemySlotCount * burstSize + bigEnemyCount + bigEnemyCount * shotsPerBigEnemy;
     constexpr int lastStarSpeed = firstSmoke + bigEnemyCount * smokePerBigEnemy + (starCount - 1) * 4 + 3;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -10,6 +9,7 @@
 #include "engine/kvSystem.h"
 #include "game/AssetTable.h"
 #include "game/GameState.h"
+#include "game/Random.h"
 #include "game/Records.h"
 #include "stages/Bosses.h"
 #include "stages/BulletFamilies.h"
@@ -49,7 +49,7 @@ int OnlyActiveRecord(int instance) {
 class SpiralShotsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::srand(3);
+        SeedRandom(3);
         ResetSpiralShots();
         for (int& clock : StageBossClocks(0).emitterClocks) clock = 0;
         screenWidth = 800;
@@ -318,10 +318,10 @@ TEST_F(SpiralShotsTest, ResetFreesAndParksAllRecordsOfEveryInstanceWithStartCell
         shot.active = 1;
     }
     EmitterClock(SPIRAL1_06) = 77;
-    std::srand(11);
+    SeedRandom(11);
     int cells[spiralRecordTotal];
-    for (int& cell : cells) cell = std::rand() % 7;
-    std::srand(11);
+    for (int& cell : cells) cell = DrawRandom() % 7;
+    SeedRandom(11);
     ResetSpiralShots();
     for (int i = 0; i < spiralRecordTotal; ++i) {
         SCOPED_TRACE(i);
@@ -348,7 +348,7 @@ protected:
 };
 
 TEST_F(SpiralShotsDrawTest, EveryRecordAnimatesThroughTwentyFourCellsFlyingOrNot) {
-    std::srand(3);
+    SeedRandom(3);
     ResetSpiralShots();
     FanShotRecord* stream = SpiralShotPool(SPIRAL1_06);
     stream[0].active = 1;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "engine/kvSystem.h"
 #include "game/AssetTable.h"
 #include "game/GameState.h"
+#include "game/Random.h"
 #include "game/Records.h"
 #include "game/Trig.h"
 #include "stages/Bosses.h"
@@ -314,10 +314,10 @@ TEST_F(WhipChainsTest, ResetFreesAndParksEverySegmentOfEverySlice) {
         segment.turnTimer = 18.0f;
         segment.active = 1;
     }
-    std::srand(7);
+    SeedRandom(7);
     int cells[whipRecordTotal];
-    for (int& cell : cells) cell = std::rand() % 10;
-    std::srand(7);
+    for (int& cell : cells) cell = DrawRandom() % 10;
+    SeedRandom(7);
     ResetWhipChains();
     for (int i = 0; i < whipRecordTotal; ++i) {
         SCOPED_TRACE(i);
