@@ -2,16 +2,17 @@
 
 #include <SDL.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 #include "platform/PlatformInternal.h"
 
@@ -25,7 +26,11 @@ constexpr int requestTimeoutMs = 500;
 constexpr int nameCount = 8;
 char lockSuffix[64] = "";
 int listenSocket = -1;
-std::thread listener;
+// A plain thread handle, not a std::thread: a forked child inherits the
+// handle but not the thread, and a std::thread still joinable at static
+// destruction would end that child with std::terminate.
+pthread_t listener;
+bool listenerRunning = false;
 bool releaseAtExitRegistered = false;
 pid_t holderProcess = 0;
 
@@ -54,10 +59,11 @@ bool PeerIsThisUser(int socketFd) {
     return getsockopt(socketFd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == getuid();
 }
 
-void Listen(int socketFd) {
+void* Listen(void* socketArgument) {
+    const int socketFd = static_cast<int>(reinterpret_cast<intptr_t>(socketArgument));
     for (;;) {
         const int connection = accept(socketFd, nullptr, nullptr);
-        if (connection < 0) return;  // the lock was released
+        if (connection < 0) return nullptr;  // the lock was released
         // A client that connects and says nothing must not hold the
         // listener, or releasing the lock would wait for it.
         pollfd wait{connection, POLLIN, 0};
@@ -91,14 +97,11 @@ Holder AskHolderToRaise(const sockaddr_un& address, socklen_t addressLength) {
     return holder;
 }
 
-// The listener's thread must be joined before static destruction, also when
-// the program ends through exit() without its own shut-down (the display
-// server gone, whose library then calls exit). Registered after the thread's
-// object was constructed, this runs before its destructor. A forked child
-// that ends has no listener of its own and must leave its parent's socket be.
-void ReleaseAtExit() {
-    if (getpid() == holderProcess) ReleaseInstanceLock();
-}
+// The listener's thread is ended and joined also when the program ends
+// through exit() without its own shut-down (the display server gone, whose
+// library then calls exit). A forked child has no listener of its own and
+// leaves its parent's socket be (ReleaseInstanceLock sees to that).
+void ReleaseAtExit() { ReleaseInstanceLock(); }
 
 }  // namespace
 
@@ -134,9 +137,13 @@ bool AcquireInstanceLock(const char* name) {
             return false;
         }
     }
+    if (pthread_create(&listener, nullptr, Listen, reinterpret_cast<void*>(static_cast<intptr_t>(socketFd))) != 0) {
+        close(socketFd);
+        return true;  // no listener to be had: run unlocked rather than refuse
+    }
     listenSocket = socketFd;
+    listenerRunning = true;
     holderProcess = getpid();
-    listener = std::thread(Listen, socketFd);
     if (!releaseAtExitRegistered) {
         std::atexit(ReleaseAtExit);
         releaseAtExitRegistered = true;
@@ -148,8 +155,14 @@ bool HoldsInstanceLock() { return listenSocket >= 0; }
 
 void ReleaseInstanceLock() {
     if (listenSocket < 0) return;
-    shutdown(listenSocket, SHUT_RDWR);
-    if (listener.joinable()) listener.join();
+    // A forked child shares the socket with the holder: shutting it down
+    // would end the holder's lock too, and the listener to join is the
+    // holder's. The child only drops its own descriptor.
+    if (getpid() == holderProcess) {
+        shutdown(listenSocket, SHUT_RDWR);
+        if (listenerRunning) pthread_join(listener, nullptr);
+    }
+    listenerRunning = false;
     close(listenSocket);
     listenSocket = -1;
 }

@@ -23,7 +23,7 @@ enum MessageKind : int {
     msgRButtonUp,
     msgLButtonDblClk,
     msgRButtonDblClk,
-    msgSequencerNotify, // wParam: 1 the song reached its natural end
+    msgSequencerNotify, // wParam: 1 the song reached its natural end, 8 it could not sound on
     msgClose,           // the window manager (or the program) asks the window to close
     msgDestroy,
     msgQuit
@@ -45,6 +45,7 @@ constexpr int vkF10 = 0x79;
 
 constexpr uint32_t sysCommandScreenSave = 0xF140;
 constexpr uint32_t sequencerNotifySuccessful = 1;
+constexpr uint32_t sequencerNotifyFailure = 8;
 
 struct Message {
     int kind;

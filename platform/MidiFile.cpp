@@ -133,7 +133,7 @@ uint64_t TicksToMicroseconds(uint64_t endTick, uint16_t division, int tempoCount
 }  // namespace
 
 MidiSongLength MeasureMidiSong(const uint8_t* bytes, size_t size) {
-    const MidiSongLength damaged = {false, false, 0};
+    const MidiSongLength damaged = {false, false, 0, false};
     if (size < 14 || std::memcmp(bytes, "MThd", 4) != 0) return damaged;
     const uint32_t headerLength = BigEndian32(bytes + 4);
     if (headerLength < 6 || headerLength > size - 8) return damaged;
@@ -158,8 +158,9 @@ MidiSongLength MeasureMidiSong(const uint8_t* bytes, size_t size) {
         at += 8 + length;
     }
     if (tracks == 0) return damaged;
-    if (tempoOverflow) return MidiSongLength{true, false, 0};
-    return MidiSongLength{true, true, TicksToMicroseconds(endTick, division, tempoCount)};
+    const bool timeCode = (division & 0x8000u) != 0;
+    if (tempoOverflow) return MidiSongLength{true, false, 0, timeCode};
+    return MidiSongLength{true, true, TicksToMicroseconds(endTick, division, tempoCount), timeCode};
 }
 
 }  // namespace plat

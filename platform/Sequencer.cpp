@@ -38,7 +38,8 @@ uint8_t* songBytes = nullptr;  // the file, kept while the song is open
 // there first.
 //
 // Set while a play may still reach its natural end; a stop clears it first,
-// so only a natural end (found on the audio thread) posts a notice.
+// so only a natural end (found on the audio thread), or a play that cannot
+// sound on (the bank failed after it began), posts a notice.
 std::atomic<bool> notifyArmed{false};
 std::atomic<bool> songReachedEnd{false};
 uint64_t songEndFrame = unmeasured;  // written only while no song sounds
@@ -54,6 +55,14 @@ void NoteSongProgress(uint64_t framesSounded, bool lastEventPlayed) {
     if (!notifyArmed.exchange(false)) return;
     songReachedEnd.store(true);
     PostMessage(msgSequencerNotify, sequencerNotifySuccessful, 0);
+}
+
+// Loader's or audio thread: a started song that cannot sound on has ended,
+// though not naturally; the notice says so, and the game lets it be.
+void NoteSongFailure() {
+    if (!notifyArmed.exchange(false)) return;
+    songReachedEnd.store(true);
+    PostMessage(msgSequencerNotify, sequencerNotifyFailure, 0);
 }
 
 void HaltQuietly() {
@@ -86,7 +95,9 @@ int OpenSong(const char* command) {
     size_t size = 0;
     uint8_t* bytes = ReadWholeFile(path, maximumSongBytes, &size);
     const MidiSongLength length = bytes != nullptr ? MeasureMidiSong(bytes, size) : MidiSongLength{};
-    if (!length.whole || !AcquireAudioDevice()) {
+    // The synthesizer's player cannot time a song by a time code: it would
+    // end at once, and a looping song start over every few frames.
+    if (!length.whole || length.timeCode || !AcquireAudioDevice()) {
         std::free(bytes);
         return sequencerCannotOpen;
     }
@@ -99,7 +110,7 @@ int OpenSong(const char* command) {
     const bool measurable = length.known && length.microseconds > 0 && length.microseconds < UINT64_MAX / rate;
     songEndFrame = measurable ? length.microseconds * rate / 1000000u : unmeasured;
     shortestPlayFrames = rate / shortestPlaysPerSecond;
-    LoadSynthesizerSong(bytes, size, NoteSongProgress);
+    LoadSynthesizerSong(bytes, size, NoteSongProgress, NoteSongFailure);
     songBytes = bytes;
     songOpen = true;
     return sequencerOk;

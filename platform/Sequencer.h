@@ -6,15 +6,21 @@
 //   play midi notify                          play from the start; the song's
 //                                             natural end (its last event)
 //                                             posts msgSequencerNotify (wParam
-//                                             sequencerNotifySuccessful)
+//                                             sequencerNotifySuccessful); a
+//                                             play that cannot sound on (the
+//                                             bank failed after it began)
+//                                             stops and posts it with
+//                                             sequencerNotifyFailure
 //   stop midi                                 stop (the next play starts over)
 //   close midi                                stop and unload
 //   status midi mode                          reply "playing" or "stopped"
 //
 // Any other command, a second open, or a command while no song is open fails
-// and changes nothing; so does opening a missing or damaged file. Stopping,
-// seeking or closing a song never posts a notice. Songs play through the
-// General MIDI bank TimGM6mb, whatever else is installed.
+// and changes nothing; so does opening a missing or damaged file, a song
+// timed by a time code (SMPTE), which the synthesizer cannot play, or any
+// song once the bank has failed. Stopping, seeking or closing a song never
+// posts a notice. Songs play through the General MIDI bank TimGM6mb, whatever
+// else is installed.
 #pragma once
 
 namespace plat {

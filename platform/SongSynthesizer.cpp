@@ -9,6 +9,7 @@
 #include <fluidsynth.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -28,12 +29,17 @@ constexpr int loaderNiceness = 19;
 enum BankState : int { bankNotStarted, bankLoading, bankReady, bankFailed };
 
 // The synthesizer (and its settings) are written once, by the loading
-// thread, before it publishes bankReady; nothing else touches them before
-// then. Both are kept for the program's life.
+// thread, with songLock held as it publishes bankReady; nothing else touches
+// them before then. Both are kept for the program's life.
 std::atomic<int> bankState{bankNotStarted};
 std::atomic<int> preparedRate{0};  // the device's, once it has opened
 fluid_settings_t* settings = nullptr;
 fluid_synth_t* synth = nullptr;
+const char* bankInUse = bankPath;  // tests name others; written while no read runs
+bool libraryPrepared = false;
+// Held by a test to keep a read's outcome back; otherwise always free.
+std::mutex bankOutcomeGate;
+bool outcomeHeld = false;
 
 // Held by the mix and by every change of the song, so the player is never
 // changed while the synthesizer renders. Never held while calling into the
@@ -42,10 +48,24 @@ std::mutex songLock;
 const uint8_t* songBytes = nullptr;  // nullptr: no song loaded
 size_t songSize = 0;
 SongProgress songProgress = nullptr;
+SongFailure songFailure = nullptr;
 bool songStarted = false;            // started and not halted since
 fluid_player_t* player = nullptr;    // the started song's, once the bank is ready
 uint64_t framesSounded = 0;
 int16_t monoScratch[scratchFrames * 2];
+
+// On the game's thread before the first read. The songs render into the
+// mixer's music hook: the synthesizer needs no audio driver of its own, and
+// settings made with the library's drivers registered would ask SDL for its
+// devices on the loader's thread while the game's thread may be closing the
+// audio device.
+void PrepareSynthesizerLibrary() {
+    if (libraryPrepared) return;
+    libraryPrepared = true;
+    RouteSynthesizerMessages();
+    const char* noDrivers[] = {nullptr};
+    fluid_audio_driver_register(noDrivers);
+}
 
 void LoadBank(int rate) {
     // Beside the game, never ahead of it: on a busy machine the game's own
@@ -58,15 +78,23 @@ void LoadBank(int rate) {
         fluid_settings_setnum(made, "synth.gain", songGain);
         madeSynth = new_fluid_synth(made);
     }
-    if (madeSynth == nullptr || fluid_synth_sfload(madeSynth, bankPath, 1) == FLUID_FAILED) {
+    const bool loaded = madeSynth != nullptr && fluid_synth_sfload(madeSynth, bankInUse, 1) != FLUID_FAILED;
+    if (!loaded) {
         if (madeSynth != nullptr) delete_fluid_synth(madeSynth);
         if (made != nullptr) delete_fluid_settings(made);
-        bankState.store(bankFailed);
-        return;
     }
-    settings = made;
-    synth = madeSynth;
-    bankState.store(bankReady);
+    std::lock_guard<std::mutex> gate(bankOutcomeGate);
+    std::lock_guard<std::mutex> hold(songLock);
+    if (loaded) {
+        settings = made;
+        synth = madeSynth;
+    }
+    bankState.store(loaded ? bankReady : bankFailed);
+    // A song started while the bank was read can never sound: it ends.
+    if (!loaded && songStarted) {
+        songStarted = false;
+        songFailure();
+    }
 }
 
 // With songLock held and the bank ready: a fresh player for every start, so
@@ -135,6 +163,7 @@ void MixSong(void*, Uint8* stream, int bytes) {
     if (!songStarted || bankState.load() != bankReady) return;
     if (player == nullptr && !MakePlayer()) {
         songStarted = false;
+        songFailure();
         return;
     }
     const AudioDeviceFormat device = AudioDeviceFormatInUse();
@@ -155,6 +184,7 @@ void BeginReadingBank() {
     if (bankState.load() != bankNotStarted || preparedRate.load() == 0) return;
     int expected = bankNotStarted;
     if (!bankState.compare_exchange_strong(expected, bankLoading)) return;
+    PrepareSynthesizerLibrary();
     // Detached: the synthesizer lives as long as the program, and a program
     // that ends while the bank is still being read has nothing to wait for.
     std::thread(LoadBank, preparedRate.load()).detach();
@@ -162,16 +192,18 @@ void BeginReadingBank() {
 
 bool SongSynthesizerUsable() { return bankState.load() != bankFailed; }
 
-void LoadSynthesizerSong(const uint8_t* bytes, size_t size, SongProgress progress) {
+void LoadSynthesizerSong(const uint8_t* bytes, size_t size, SongProgress progress, SongFailure failure) {
     BeginReadingBank();
     {
         std::lock_guard<std::mutex> hold(songLock);
         songBytes = bytes;
         songSize = size;
         songProgress = progress;
+        songFailure = failure;
         songStarted = false;
         if (bankState.load() == bankReady) CleanSynthesizer();
     }
+    BeginSynthesizerMessagesOfSong();
     Mix_HookMusic(MixSong, nullptr);
 }
 
@@ -190,7 +222,8 @@ bool StartSynthesizerSong() {
     std::lock_guard<std::mutex> hold(songLock);
     if (songBytes == nullptr) return false;
     DropPlayer();
-    songStarted = bankState.load() != bankReady || MakePlayer();
+    const int state = bankState.load();
+    songStarted = state != bankFailed && (state != bankReady || MakePlayer());
     return songStarted;
 }
 
@@ -198,6 +231,29 @@ void HaltSynthesizerSong() {
     std::lock_guard<std::mutex> hold(songLock);
     DropPlayer();
     songStarted = false;
+}
+
+void ReadSongBankAnew(const char* path) {
+    // A read publishes its outcome with songLock held and touches nothing
+    // after it: once the outcome is out and the lock taken, it is over.
+    while (bankState.load() == bankLoading) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::lock_guard<std::mutex> hold(songLock);
+    if (synth != nullptr) delete_fluid_synth(synth);
+    if (settings != nullptr) delete_fluid_settings(settings);
+    synth = nullptr;
+    settings = nullptr;
+    bankInUse = path != nullptr ? path : bankPath;
+    bankState.store(bankNotStarted);
+}
+
+void HoldSongBankOutcome(bool hold) {
+    if (hold == outcomeHeld) return;
+    outcomeHeld = hold;
+    if (hold) {
+        bankOutcomeGate.lock();
+    } else {
+        bankOutcomeGate.unlock();
+    }
 }
 
 }  // namespace plat

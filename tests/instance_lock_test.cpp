@@ -230,18 +230,34 @@ TEST_F(InstanceLockTest, RaiseRequestOfAnotherUserIsIgnored) {
     EXPECT_EQ(WaitForRaises(raises + 1), raises + 1);
 }
 
+// The process's status once it has ended, -1 when a signal ended it.
+int ExitStatus(pid_t child) {
+    int status = -1;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
 TEST_F(InstanceLockTest, ExitWithoutShutDownEndsWithItsStatus) {
     // The display's library ends the program with exit(1) when the display
     // goes away; the lock's listener must not turn that into an abort.
-    const pid_t child = fork();
-    if (child == 0) {
+    const pid_t holder = fork();
+    if (holder == 0) {
         if (EnsureSingleInstance(windowTitle) != 1 || !plat::HoldsInstanceLock()) _exit(100);
         std::exit(1);
     }
-    int status = -1;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(ExitStatus(holder), 1);
+
+    // Nor in a child of the holder (the game forks for the display library's
+    // message box): it ends with its own status, and leaves the holder's
+    // lock as it was.
+    ASSERT_EQ(EnsureSingleInstance(windowTitle), 1);
+    const int raises = plat::RaiseRequestCount();
+    const pid_t child = fork();
+    if (child == 0) std::exit(0);
+    EXPECT_EQ(ExitStatus(child), 0);
+    EXPECT_TRUE(plat::HoldsInstanceLock());
+    EXPECT_EQ(RunSecondInstance(), 0);
+    EXPECT_EQ(WaitForRaises(raises + 1), raises + 1);
 }
 
 }  // namespace

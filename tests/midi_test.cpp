@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/Sequencer.h"
+#include "platform/SongSynthesizer.h"
 #include "tests/Headless.h"
 #include "tests/SoundFixtures.h"
 
@@ -214,6 +218,16 @@ const DamagedSong damagedSongs[] = {
          file.bytes[21] = 0x7F;  // the track's length, far beyond the file
          return file;
      }},
+    // Whole, but timed by a time code (25 frames of 40 ticks a second), which
+    // the synthesizer cannot play: it ended such a song at once, and the game
+    // started it over every few frames with a warning each time.
+    {"TimedByTimeCode",
+     [] {
+         FileBytes file = ShortSong(150, true);
+         file.bytes[12] = static_cast<char>(0xE7);
+         file.bytes[13] = 0x28;
+         return file;
+     }},
 };
 
 class DamagedSongTest : public MidiTest, public ::testing::WithParamInterface<DamagedSong> {};
@@ -237,6 +251,118 @@ TEST_F(MidiTest, AMissingSongPlaysNothing) {
     plat::PostMessage(plat::msgSequencerNotify, plat::sequencerNotifySuccessful, 0);
     DispatchWaitingMessages();
     EXPECT_EQ(SentCommands().back(), "status midi mode");
+}
+
+int Count(const Commands& commands, const char* command) {
+    int count = 0;
+    for (const std::string& sent : commands) count += sent == command ? 1 : 0;
+    return count;
+}
+
+// A bank that cannot be read, made at `path`.
+struct FailingBank {
+    const char* name;
+    void (*make)(const std::string& path);
+};
+
+const FailingBank failingBanks[] = {
+    {"Missing", [](const std::string&) {}},
+    {"Damaged",
+     [](const std::string& path) {
+         FileBytes riff;
+         riff.Text("RIFF").U32(64).Text("sfbkLIST").Fill(56, 0xA5);
+         FILE* file = std::fopen(path.c_str(), "wb");
+         if (file == nullptr) return;
+         std::fwrite(riff.bytes.data(), 1, riff.bytes.size(), file);
+         std::fclose(file);
+     }},
+    {"Unreadable", [](const std::string& path) { mkdir(path.c_str(), 0755); }},
+};
+
+class FailingBankTest : public MidiTest, public ::testing::WithParamInterface<FailingBank> {
+protected:
+    void SetUp() override {
+        MidiTest::SetUp();
+        WriteTestFile("SONG.MID", ShortSong(150, true));
+        bank = TestFilePath("BANK.SF2");
+        GetParam().make(bank);
+    }
+    void TearDown() override {
+        plat::HoldSongBankOutcome(false);
+        MidiTest::TearDown();
+        // The next test reads the General MIDI bank again.
+        plat::ReadSongBankAnew(nullptr);
+        std::remove(bank.c_str());
+        rmdir(bank.c_str());
+        RemoveTestFile("SONG.MID");
+    }
+    std::string bank;
+};
+
+// A song opened and started while the bank is read, which then fails, can
+// never sound: it stops, and says so. The notice of its end is not a
+// natural end's, so the game neither starts it over nor closes it; a play or
+// an open after the failure fails at once.
+TEST_P(FailingBankTest, EndsASongStartedBeforeTheBankFailed) {
+    plat::ReadSongBankAnew(bank.c_str());
+    plat::HoldSongBankOutcome(true);
+    const std::string song = std::string(SoundTestFolder()) + "/SONG.MID";
+    kvSound::PlayMidi(song.c_str(), 1);
+    ASSERT_EQ(Status(), "playing");
+    plat::ClearSequencerLog();
+
+    plat::HoldSongBankOutcome(false);
+    const int notices = PumpMessagesUntil([] { return Status() == "stopped"; });
+    EXPECT_EQ(Status(), "stopped");
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(Count(SentCommands(), "play midi notify"), 0);
+    EXPECT_EQ(midiOpen, 1);
+
+    EXPECT_EQ(plat::SendSequencerCommand("play midi notify", nullptr, 0), plat::sequencerCannotPlay);
+    EXPECT_EQ(Status(), "stopped");
+    kvSound::PlayMidi(song.c_str(), 1);
+    EXPECT_EQ(plat::SendSequencerCommand("status midi mode", nullptr, 0), plat::sequencerNoSong);
+}
+
+INSTANTIATE_TEST_SUITE_P(Banks, FailingBankTest, ::testing::ValuesIn(failingBanks),
+                         [](const ::testing::TestParamInfo<FailingBank>& info) { return std::string(info.param.name); });
+
+// The synthesizer's messages: a kind (the text but for its numbers) is
+// printed once a song, however often the library repeats it; a new song may
+// print it again. A song prints a bounded number of kinds.
+TEST(SynthesizerMessages, PrintsEachKindOnceASong) {
+    constexpr int error = 1;
+    constexpr int warning = 2;
+    constexpr int debug = 4;
+    ::testing::internal::CaptureStderr();
+    plat::BeginSynthesizerMessagesOfSong();
+    for (int key = 0; key < 128; ++key) {
+        const std::string voice = "Failed to allocate a synthesis process. (chan=" + std::to_string(key % 16) +
+                                  ",key=" + std::to_string(key) + ")";
+        plat::PrintSynthesizerMessage(error, voice.c_str());
+        plat::PrintSynthesizerMessage(warning, "Instrument not found on channel 9 [bank=128 prog=3], substituted");
+        plat::PrintSynthesizerMessage(debug, "a debugging note");
+    }
+    plat::PrintSynthesizerMessage(warning, "Instrument not found on channel 2 [bank=0 prog=30], substituted");
+    plat::PrintSynthesizerMessage(warning, "Instrument not found on channel two");
+    plat::BeginSynthesizerMessagesOfSong();
+    plat::PrintSynthesizerMessage(error, "Failed to allocate a synthesis process. (chan=1,key=61)");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "fluidsynth: error: Failed to allocate a synthesis process. (chan=0,key=0)\n"
+              "fluidsynth: warning: Instrument not found on channel 9 [bank=128 prog=3], substituted\n"
+              "fluidsynth: warning: Instrument not found on channel two\n"
+              "fluidsynth: error: Failed to allocate a synthesis process. (chan=1,key=61)\n");
+
+    ::testing::internal::CaptureStderr();
+    plat::BeginSynthesizerMessagesOfSong();
+    for (int kind = 0; kind < 2 * plat::synthesizerMessageKinds; ++kind) {
+        const std::string text = "kind " + std::string(1, static_cast<char>('A' + kind % 26)) +
+                                 std::string(1, static_cast<char>('a' + kind / 26));
+        plat::PrintSynthesizerMessage(warning, text.c_str());
+    }
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), plat::synthesizerMessageKinds);
+    plat::BeginSynthesizerMessagesOfSong();
 }
 
 struct CommandCase {
