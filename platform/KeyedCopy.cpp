@@ -47,12 +47,6 @@ void CopyRowsSse2(uint32_t* to, ptrdiff_t toPitch, const uint32_t* from, ptrdiff
 
 #if defined(VOLTERN_WIDE_COPIES)
 
-// The SSE2 loop eight pixels wide: reads source and destination, picks each
-// pixel from the one or the other, and stores the whole group, so no store
-// is masked. A pixel under the key is written back with the value it had,
-// which is exact only because nothing else writes the destination meanwhile.
-// The row's last pixels go four at a time, then one by one, so nothing past
-// the row's end is read or written.
 // The SSE2 loop's merge, eight and four pixels wide: each pixel of the group
 // from the source, or from the destination where the source is the key.
 __attribute__((target("avx2"))) inline __m256i Merge8(const uint32_t* from, const uint32_t* to, __m256i keys) {
