@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 #if defined(__x86_64__)
+#include <cpuid.h>
 #include <immintrin.h>
 #define VOLTERN_WIDE_COPIES 1
 #endif
@@ -45,6 +46,65 @@ void CopyRowsSse2(uint32_t* to, ptrdiff_t toPitch, const uint32_t* from, ptrdiff
 }
 
 #if defined(VOLTERN_WIDE_COPIES)
+
+// The SSE2 loop's merge, eight and four pixels wide: each pixel of the group
+// from the source, or from the destination where the source is the key.
+__attribute__((target("avx2"))) inline __m256i Merge8(const uint32_t* from, const uint32_t* to, __m256i keys) {
+    const __m256i source = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    const __m256i destination = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
+    return _mm256_blendv_epi8(source, destination, _mm256_cmpeq_epi32(source, keys));
+}
+
+__attribute__((target("avx2"))) inline __m128i Merge4(const uint32_t* from, const uint32_t* to, __m128i keys) {
+    const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i destination = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+    return _mm_blendv_epi8(source, destination, _mm_cmpeq_epi32(source, keys));
+}
+
+// Whole groups merged and stored unmasked, for processors whose masked
+// stores are slow. A pixel under the key is written back with the value it
+// had, which is exact only because nothing else writes the destination
+// meanwhile; a group that is all key is left alone. A row that is not a
+// whole number of groups ends with a group that overlaps the one before:
+// merged from what source and destination held before the row was touched,
+// and stored last, it writes the overlapped pixels with the values they
+// already got, and nothing before the row's start or past its end is read
+// or written. Rows under four pixels go one pixel at a time.
+__attribute__((target("avx2"))) void CopyRowsAvx2Blend(uint32_t* to, ptrdiff_t toPitch, const uint32_t* from,
+                                                       ptrdiff_t fromPitch, int width, int height, uint32_t key) {
+    const __m256i keys = _mm256_set1_epi32(static_cast<int>(key));
+    const __m128i keys4 = _mm_set1_epi32(static_cast<int>(key));
+    if (width >= 8) {
+        const int last = width - 8;
+        for (int row = 0; row < height; ++row, to += toPitch, from += fromPitch) {
+            const __m256i lastGroup = Merge8(from + last, to + last, keys);
+            for (int x = 0; x < last; x += 8) {
+                const __m256i source = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+                const __m256i keep = _mm256_cmpeq_epi32(source, keys);
+                if (_mm256_movemask_epi8(keep) == -1) continue;
+                const __m256i destination = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + x));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x), _mm256_blendv_epi8(source, destination, keep));
+            }
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + last), lastGroup);
+        }
+        return;
+    }
+    if (width >= 4) {
+        const int last = width - 4;
+        for (int row = 0; row < height; ++row, to += toPitch, from += fromPitch) {
+            const __m128i lastGroup = Merge4(from + last, to + last, keys4);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), Merge4(from, to, keys4));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + last), lastGroup);
+        }
+        return;
+    }
+    for (int row = 0; row < height; ++row, to += toPitch, from += fromPitch) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t pixel = from[x];
+            if (pixel != key) to[x] = pixel;
+        }
+    }
+}
 
 // Eight pixels at a time: the destination is never read, and only the
 // pixels that are not the key are stored. The last, partial group is read
@@ -117,14 +177,16 @@ __attribute__((target("avx512f"))) void CopyRowsAvx512(uint32_t* to, ptrdiff_t t
 
 #endif
 
-const char* const pathNames[copyPathCount] = {"sse2", "avx2", "avx512"};
+const char* const pathNames[copyPathCount] = {"sse2", "avx2-blend", "avx2", "avx512"};
 
 const RowsCopy pathCopies[copyPathCount] = {
     CopyRowsSse2,
 #if defined(VOLTERN_WIDE_COPIES)
+    CopyRowsAvx2Blend,
     CopyRowsAvx2,
     CopyRowsAvx512,
 #else
+    nullptr,
     nullptr,
     nullptr,
 #endif
@@ -136,33 +198,50 @@ bool Supported(int path) {
     // The choice may run before the constructors that would fill in what the
     // processor has.
     __builtin_cpu_init();
-    if (path == copyPathAvx2) return __builtin_cpu_supports("avx2");
+    if (path == copyPathAvx2Blend || path == copyPathAvx2) return __builtin_cpu_supports("avx2");
     if (path == copyPathAvx512) return __builtin_cpu_supports("avx512f");
 #endif
     return true;
 }
 
-int FastestPath() {
-    int path = copyPathCount - 1;
-    while (!Supported(path)) --path;
-    return path;
+// The default for the processor at hand, from CPUID's maker and family.
+int ProcessorPath() {
+    int maker = makerOther;
+    int family = 0;
+#if defined(VOLTERN_WIDE_COPIES)
+    unsigned int eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (__get_cpuid(0, &eax, &ebx, &ecx, &edx) != 0) {
+        char name[13];
+        std::memcpy(name, &ebx, 4);
+        std::memcpy(name + 4, &edx, 4);
+        std::memcpy(name + 8, &ecx, 4);
+        name[12] = '\0';
+        if (std::strcmp(name, "GenuineIntel") == 0) maker = makerIntel;
+        if (std::strcmp(name, "AuthenticAMD") == 0) maker = makerAmd;
+    }
+    if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) != 0) {
+        family = static_cast<int>((eax >> 8) & 0xF);
+        if (family == 0xF) family += static_cast<int>((eax >> 20) & 0xFF);
+    }
+#endif
+    return DefaultCopyPath(maker, family, Supported(copyPathAvx2), Supported(copyPathAvx512));
 }
 
-// The fastest path, or the one the environment forces when the processor
+// The default path, or the one the environment forces when the processor
 // has it.
 int ChoosePath() {
     const char* forced = std::getenv("VOLTERN_COPY_PATH");
-    if (forced == nullptr || forced[0] == '\0') return FastestPath();
+    if (forced == nullptr || forced[0] == '\0') return ProcessorPath();
     for (int path = 0; path < copyPathCount; ++path) {
         if (std::strcmp(forced, pathNames[path]) != 0) continue;
         if (Supported(path)) return path;
         std::fprintf(stderr, "VOLTERN_COPY_PATH=%s: this processor cannot run it; using %s\n", forced,
-                     pathNames[FastestPath()]);
-        return FastestPath();
+                     pathNames[ProcessorPath()]);
+        return ProcessorPath();
     }
-    std::fprintf(stderr, "VOLTERN_COPY_PATH=%s: not a copy path (sse2, avx2, avx512); using %s\n", forced,
-                 pathNames[FastestPath()]);
-    return FastestPath();
+    std::fprintf(stderr, "VOLTERN_COPY_PATH=%s: not a copy path (sse2, avx2-blend, avx2, avx512); using %s\n",
+                 forced, pathNames[ProcessorPath()]);
+    return ProcessorPath();
 }
 
 int chosenPath = ChoosePath();
@@ -174,6 +253,20 @@ const char* CopyPathName(int path) { return path >= 0 && path < copyPathCount ? 
 bool CopyPathSupported(int path) { return Supported(path); }
 
 int KeyedCopyPath() { return chosenPath; }
+
+// Masked stores are taken only where they are known to be fast: AVX-512's
+// on every Intel processor that has them, and on AMD's families 19h (Zen 4)
+// and 1Ah (Zen 5). AVX2's vpmaskmovd is microcoded on AMD through Zen 4
+// (three to four times slower than SSE2 on Zen 1), and what it costs on
+// Intel's small cores, which have AVX2 but no AVX-512, is not known here, so
+// every other processor with AVX2 merges whole groups: that is the SSE2 loop
+// twice as wide, never slower than it.
+int DefaultCopyPath(int maker, int family, bool hasAvx2, bool hasAvx512) {
+    const bool fastMaskedStores = maker == makerIntel || (maker == makerAmd && (family == 0x19 || family == 0x1A));
+    if (hasAvx512 && fastMaskedStores) return copyPathAvx512;
+    if (hasAvx2) return copyPathAvx2Blend;
+    return copyPathSse2;
+}
 
 bool UseKeyedCopyPath(int path) {
     if (!Supported(path)) return false;

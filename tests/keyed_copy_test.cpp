@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <string>
 
 #include "engine/kvDraw.h"
 #include "platform/BlitReference.h"
@@ -160,10 +161,53 @@ TEST_P(KeyedCopyPathTest, RowsOfOneToSeventeenPixelsEndingAtTheEdgeOfMemory) {
     }
 }
 
+// What the default takes on each kind of processor: masked stores only where
+// they are known to be fast, whole-group merges on every other processor
+// with AVX2. Taking the widest instruction set alone made Zen 1 slower than
+// SSE2.
+TEST(KeyedCopyDefault, MaskedStoresOnlyWhereKnownToBeFast) {
+    struct Processor {
+        const char* what;
+        int maker;
+        int family;
+        bool avx2;
+        bool avx512;
+        int path;
+    };
+    constexpr Processor processors[] = {
+        {"Intel with AVX-512 (Skylake-X onward)", plat::makerIntel, 6, true, true, plat::copyPathAvx512},
+        {"Intel with AVX2 only (Haswell, Alder Lake, Alder Lake-N)", plat::makerIntel, 6, true, false,
+         plat::copyPathAvx2Blend},
+        {"Intel without AVX2", plat::makerIntel, 6, false, false, plat::copyPathSse2},
+        {"AMD Zen 1 and 2", plat::makerAmd, 0x17, true, false, plat::copyPathAvx2Blend},
+        {"AMD Zen 3", plat::makerAmd, 0x19, true, false, plat::copyPathAvx2Blend},
+        {"AMD Zen 4", plat::makerAmd, 0x19, true, true, plat::copyPathAvx512},
+        {"AMD Zen 5", plat::makerAmd, 0x1A, true, true, plat::copyPathAvx512},
+        {"AMD Zen 5 with AVX-512 hidden", plat::makerAmd, 0x1A, true, false, plat::copyPathAvx2Blend},
+        {"AMD of a family not yet measured", plat::makerAmd, 0x1B, true, true, plat::copyPathAvx2Blend},
+        {"AMD before Zen", plat::makerAmd, 0x15, false, false, plat::copyPathSse2},
+        {"another maker with AVX-512", plat::makerOther, 6, true, true, plat::copyPathAvx2Blend},
+        {"another maker with AVX2 (Zen 1's family)", plat::makerOther, 0x18, true, false, plat::copyPathAvx2Blend},
+        {"another maker without AVX2", plat::makerOther, 6, false, false, plat::copyPathSse2},
+    };
+    for (const Processor& processor : processors) {
+        EXPECT_STREQ(plat::CopyPathName(processor.path),
+                     plat::CopyPathName(plat::DefaultCopyPath(processor.maker, processor.family, processor.avx2,
+                                                              processor.avx512)))
+            << processor.what;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, KeyedCopyPathTest,
-                         ::testing::Values(plat::copyPathSse2, plat::copyPathAvx2, plat::copyPathAvx512),
+                         ::testing::Values(plat::copyPathSse2, plat::copyPathAvx2Blend, plat::copyPathAvx2,
+                                           plat::copyPathAvx512),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(plat::CopyPathName(info.param));
+                             // Test names take no '-': "avx2-blend" becomes "avx2_blend".
+                             std::string name = plat::CopyPathName(info.param);
+                             for (char& letter : name) {
+                                 if (letter == '-') letter = '_';
+                             }
+                             return name;
                          });
 
 }  // namespace
