@@ -2,7 +2,7 @@
 # One run of a real window program on its own X server (Xvfb) with a window
 # manager (openbox), driven as a player would through xdotool.
 #
-#   window-case.sh PROGRAM CASE
+#   window-case.sh PROGRAM PROBE CASE
 #
 #   escape    the start screen shows, O starts a game, Esc ends it: status 0
 #   second    a second instance ends at once with 0 and the first plays on
@@ -11,12 +11,15 @@
 #   xkill     the X server dies under a running game: status 1, no abort
 #   destroy   the window is destroyed from outside: status 1, no abort
 #
-# The program runs from a scratch directory, so it must find its assets
-# beside itself. Every wait is a bounded poll; everything started is ended.
+# PROBE is tests/window/window-manager-probe.cpp built. The program runs from
+# a scratch directory, so it must find its assets beside itself. Every wait
+# is a bounded poll that names what it waited for; everything started is
+# ended.
 set -u
 
 program=$1
-case=$2
+probe=$2
+case=$3
 scratch=$(mktemp -d)
 xvfbPid=""
 wmPid=""
@@ -41,14 +44,19 @@ fail() {
     exit 1
 }
 
-# Polls a command every 0.1 s until it succeeds or $1 seconds have passed.
+# Polls a command every 0.1 s until it succeeds; after $1 seconds the case
+# fails, naming what it waited for ($2). How long each wait took is logged,
+# so a slow step shows before it becomes a failure.
 waitFor() {
-    local deadline=$((SECONDS + $1))
-    shift
+    local limit=$1 what=$2
+    shift 2
+    local start=$EPOCHREALTIME
+    local deadline=$((SECONDS + limit))
     until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
+        [ "$SECONDS" -lt "$deadline" ] || fail "waited ${limit} s for ${what}"
         sleep 0.1
     done
+    echo "waited $(awk -v start="$start" -v end="$EPOCHREALTIME" 'BEGIN { printf "%.1f", end - start }') s for ${what}"
 }
 
 # A key held for a few frames, as a player presses it.
@@ -83,13 +91,13 @@ gameShown() {
 # O starts a game from the start screen; it plays for a second.
 playAWhile() {
     press o
-    waitFor 10 gameShown || fail "O did not start a game"
+    waitFor 10 "O to start a game" gameShown
     sleep 1
 }
 
 # Waits for the game to end and checks how: $1 the status wanted.
 expectEnd() {
-    waitFor 30 hasExited "$gamePid" || fail "the program did not end"
+    waitFor 30 "the program to end" hasExited "$gamePid"
     wait "$gamePid"
     local status=$?
     gamePid=""
@@ -98,17 +106,26 @@ expectEnd() {
 }
 
 # Its own display: Xvfb picks a free number and writes it to the descriptor.
+# No reset when the last client leaves: the checks below come and go before
+# the window manager stays.
 exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
 xvfbPid=$!
 exec 3>&-
-waitFor 20 test -s "$scratch/display" || fail "Xvfb did not start"
+waitFor 20 "Xvfb to name its display" test -s "$scratch/display"
 export DISPLAY=":$(head -n 1 "$scratch/display")"
+serverAnswers() { xdpyinfo >/dev/null 2>&1; }
+waitFor 20 "the X server to answer a client" serverAnswers
 
+# Openbox announces itself before it manages windows, and drops the maps
+# asked of it in between: the program starts once a window of the probe's
+# own has been framed and mapped.
 openbox >"$scratch/wm.log" 2>&1 &
 wmPid=$!
-wmRunning() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-waitFor 20 wmRunning || fail "openbox did not start"
+wmRunning() { isRunning "$wmPid" || fail "openbox ended"; xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+waitFor 20 "openbox to announce itself" wmRunning
+wmManages() { isRunning "$wmPid" || fail "openbox ended"; timeout 10 "$probe" managed 5 2>>"$scratch/probe.log"; }
+waitFor 30 "openbox to frame and map a window" wmManages
 
 # A window program: no dummy drivers; no sound card is needed. The lock gets
 # a name of its own, so runs in parallel never meet.
@@ -121,8 +138,11 @@ cd "$scratch" || fail "no scratch directory"
 gamePid=$!
 
 findWindow() { window=$(xdotool search --onlyvisible --name '^VOLTERN$' 2>/dev/null | head -n 1) && [ -n "$window" ]; }
-waitFor 60 findWindow || fail "no window"
-waitFor 60 startScreenShown || fail "the start screen did not show"
+waitFor 60 "a visible window titled VOLTERN" findWindow
+waitFor 60 "the start screen to show" startScreenShown
+# Keys go where the focus is: the window manager gives it to the new window.
+hasFocus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
+waitFor 20 "the window to take the keyboard focus" hasFocus
 
 case $case in
 escape)
@@ -133,7 +153,7 @@ escape)
 second)
     "$program" >"$scratch/second.log" 2>&1 &
     secondPid=$!
-    waitFor 30 hasExited "$secondPid" || fail "the second instance did not end"
+    waitFor 30 "the second instance to end" hasExited "$secondPid"
     wait "$secondPid"
     status=$?
     secondPid=""
@@ -141,7 +161,7 @@ second)
     [ "$(xdotool search --onlyvisible --name '^VOLTERN$' | wc -l)" -eq 1 ] || fail "a second window opened"
     isRunning "$gamePid" || fail "the first instance ended"
     press o
-    waitFor 10 gameShown || fail "the first instance no longer plays"
+    waitFor 10 "the first instance to start a game" gameShown
     press Escape
     expectEnd 0
     ;;
