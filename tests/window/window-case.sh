@@ -11,6 +11,13 @@
 #   xkill     the X server dies under a running game: status 1, no abort
 #   destroy   the window is destroyed from outside: status 1, no abort
 #
+# Under a window manager that takes every map request and grants none (the
+# probe's "swallow"), the window is never mapped; start-up must go on:
+#
+#   unmapped-escape  Esc sent to the unmapped window ends the game: status 0
+#   unmapped-term    SIGTERM as the map is asked ends the program: status 0
+#   unmapped-int     SIGINT likewise (Ctrl+C in a terminal): status 0
+#
 # PROBE is tests/window/window-manager-probe.cpp built. The program runs from
 # a scratch directory, so it must find its assets beside itself. Every wait
 # is a bounded poll that names what it waited for; everything started is
@@ -95,9 +102,10 @@ playAWhile() {
     sleep 1
 }
 
-# Waits for the game to end and checks how: $1 the status wanted.
+# Waits for the game to end and checks how: $1 the status wanted, $2 what
+# ends it.
 expectEnd() {
-    waitFor 30 "the program to end" hasExited "$gamePid"
+    waitFor 30 "the program to end on $2" hasExited "$gamePid"
     wait "$gamePid"
     local status=$?
     gamePid=""
@@ -117,15 +125,25 @@ export DISPLAY=":$(head -n 1 "$scratch/display")"
 serverAnswers() { xdpyinfo >/dev/null 2>&1; }
 waitFor 20 "the X server to answer a client" serverAnswers
 
-# Openbox announces itself before it manages windows, and drops the maps
-# asked of it in between: the program starts once a window of the probe's
-# own has been framed and mapped.
-openbox >"$scratch/wm.log" 2>&1 &
-wmPid=$!
-wmRunning() { isRunning "$wmPid" || fail "openbox ended"; xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-waitFor 20 "openbox to announce itself" wmRunning
-wmManages() { isRunning "$wmPid" || fail "openbox ended"; timeout 10 "$probe" managed 5 2>>"$scratch/probe.log"; }
-waitFor 30 "openbox to frame and map a window" wmManages
+case $case in
+unmapped-*)
+    "$probe" swallow >"$scratch/wm.log" 2>&1 &
+    wmPid=$!
+    swallowing() { isRunning "$wmPid" || fail "the swallowing window manager ended"; grep -q '^ready$' "$scratch/wm.log"; }
+    waitFor 20 "the swallowing window manager to hold the display" swallowing
+    ;;
+*)
+    # Openbox announces itself before it manages windows, and drops the maps
+    # asked of it in between: the program starts once a window of the
+    # probe's own has been framed and mapped.
+    openbox >"$scratch/wm.log" 2>&1 &
+    wmPid=$!
+    wmRunning() { isRunning "$wmPid" || fail "openbox ended"; xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+    waitFor 20 "openbox to announce itself" wmRunning
+    wmManages() { isRunning "$wmPid" || fail "openbox ended"; timeout 10 "$probe" managed 5 2>>"$scratch/probe.log"; }
+    waitFor 30 "openbox to frame and map a window" wmManages
+    ;;
+esac
 
 # A window program: no dummy drivers; no sound card is needed. The lock gets
 # a name of its own, so runs in parallel never meet.
@@ -134,10 +152,48 @@ export SDL_AUDIODRIVER=dummy
 export VOLTERN_LOCK_SUFFIX=":window$$"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 cd "$scratch" || fail "no scratch directory"
+# Job control keeps SIGINT for the program: a script's background commands
+# ignore it otherwise.
+set -m
 "$program" >"$scratch/game.log" 2>&1 &
 gamePid=$!
+set +m
 
-findWindow() { window=$(xdotool search --onlyvisible --name '^VOLTERN$' 2>/dev/null | head -n 1) && [ -n "$window" ]; }
+case $case in
+unmapped-*)
+    mapAsked() {
+        isRunning "$gamePid" || fail "the program ended before it asked for a map"
+        window=$(awk '/^map / { print $2; exit }' "$scratch/wm.log") && [ -n "$window" ]
+    }
+    waitFor 60 "the program to ask for its window to be mapped" mapAsked
+    case $case in
+    unmapped-escape)
+        # Straight to the window, as no focus can be given to it: only the
+        # message loop reads it.
+        xdotool key --window "$window" Escape 2>>"$scratch/xdotool.log" || fail "xdotool sent no Esc to the window"
+        expectEnd 0 "Esc sent to the unmapped window"
+        ;;
+    unmapped-term)
+        kill -TERM "$gamePid"
+        expectEnd 0 "SIGTERM"
+        ;;
+    unmapped-int)
+        kill -INT "$gamePid"
+        expectEnd 0 "SIGINT"
+        ;;
+    *)
+        fail "no such case"
+        ;;
+    esac
+    echo "PASS ($case) in ${SECONDS} s"
+    exit 0
+    ;;
+esac
+
+findWindow() {
+    isRunning "$gamePid" || fail "the program ended before its window showed"
+    window=$(xdotool search --onlyvisible --name '^VOLTERN$' 2>/dev/null | head -n 1) && [ -n "$window" ]
+}
 waitFor 60 "a visible window titled VOLTERN" findWindow
 waitFor 60 "the start screen to show" startScreenShown
 # Keys go where the focus is: the window manager gives it to the new window.
@@ -148,7 +204,7 @@ case $case in
 escape)
     playAWhile
     press Escape
-    expectEnd 0
+    expectEnd 0 "Esc"
     ;;
 second)
     "$program" >"$scratch/second.log" 2>&1 &
@@ -163,7 +219,7 @@ second)
     press o
     waitFor 10 "the first instance to start a game" gameShown
     press Escape
-    expectEnd 0
+    expectEnd 0 "Esc"
     ;;
 close)
     playAWhile
@@ -174,24 +230,24 @@ close)
     xdotool mousemove $((frameX + frameWidth - 11)) $((frameY + 10))
     sleep 0.15
     xdotool mousedown 1 && sleep 0.15 && xdotool mouseup 1
-    expectEnd 0
+    expectEnd 0 "the close button"
     ;;
 term)
     playAWhile
     kill -TERM "$gamePid"
-    expectEnd 0
+    expectEnd 0 "SIGTERM"
     ;;
 xkill)
     playAWhile
     kill "$xvfbPid"
     wait "$xvfbPid" 2>/dev/null
     xvfbPid=""
-    expectEnd 1
+    expectEnd 1 "the loss of its X server"
     ;;
 destroy)
     playAWhile
     xdotool windowclose "$window"
-    expectEnd 1
+    expectEnd 1 "the destruction of its window"
     ;;
 *)
     fail "no such case"
