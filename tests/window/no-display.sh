@@ -19,9 +19,7 @@ trap "exit 1" HUP INT TERM PIPE
 
 fail() {
     echo "FAIL: $*"
-    for log in "$scratch"/*.log; do
-        [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 20 "$log"; }
-    done
+    tail -n 20 "$scratch"/*.log 2>/dev/null
     exit 1
 }
 
