@@ -66,9 +66,13 @@ waitFor() {
     echo "waited $(awk -v start="$start" -v end="$EPOCHREALTIME" 'BEGIN { printf "%.1f", end - start }') s for ${what}"
 }
 
+# Every X client the case runs is bounded too: one stuck on a window that
+# went away would otherwise outlast every wait (10 s, then SIGKILL).
+x() { timeout -s KILL 10 "$@"; }
+
 # A key held for a few frames, as a player presses it.
 press() {
-    xdotool keydown "$1" && sleep 0.15 && xdotool keyup "$1"
+    x xdotool keydown "$1" && sleep 0.15 && x xdotool keyup "$1"
 }
 
 # A child that ended but is not yet waited for counts as ended.
@@ -80,7 +84,7 @@ hasExited() { ! isRunning "$1"; }
 
 # Mean brightness (0..1) of a band of the game's client area.
 bandBrightness() {
-    import -window "$window" -crop "$1" +repage -colorspace gray -format "%[fx:mean]" info: 2>/dev/null
+    x import -window "$window" -crop "$1" +repage -colorspace gray -format "%[fx:mean]" info: 2>/dev/null
 }
 # The start screen draws its picture below a black band; a game draws its
 # score and the ground there.
@@ -122,7 +126,7 @@ xvfbPid=$!
 exec 3>&-
 waitFor 20 "Xvfb to name its display" test -s "$scratch/display"
 export DISPLAY=":$(head -n 1 "$scratch/display")"
-serverAnswers() { xdpyinfo >/dev/null 2>&1; }
+serverAnswers() { x xdpyinfo >/dev/null 2>&1; }
 waitFor 20 "the X server to answer a client" serverAnswers
 
 case $case in
@@ -138,7 +142,7 @@ unmapped-*)
     # probe's own has been framed and mapped.
     openbox >"$scratch/wm.log" 2>&1 &
     wmPid=$!
-    wmRunning() { isRunning "$wmPid" || fail "openbox ended"; xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+    wmRunning() { isRunning "$wmPid" || fail "openbox ended"; x xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
     waitFor 20 "openbox to announce itself" wmRunning
     wmManages() { isRunning "$wmPid" || fail "openbox ended"; timeout 10 "$probe" managed 5 2>>"$scratch/probe.log"; }
     waitFor 30 "openbox to frame and map a window" wmManages
@@ -170,7 +174,7 @@ unmapped-*)
     unmapped-escape)
         # Straight to the window, as no focus can be given to it: only the
         # message loop reads it.
-        xdotool key --window "$window" Escape 2>>"$scratch/xdotool.log" || fail "xdotool sent no Esc to the window"
+        x xdotool key --window "$window" Escape 2>>"$scratch/xdotool.log" || fail "xdotool sent no Esc to the window"
         expectEnd 0 "Esc sent to the unmapped window"
         ;;
     unmapped-term)
@@ -192,12 +196,12 @@ esac
 
 findWindow() {
     isRunning "$gamePid" || fail "the program ended before its window showed"
-    window=$(xdotool search --onlyvisible --name '^VOLTERN$' 2>/dev/null | head -n 1) && [ -n "$window" ]
+    window=$(x xdotool search --onlyvisible --name '^VOLTERN$' 2>/dev/null | head -n 1) && [ -n "$window" ]
 }
 waitFor 60 "a visible window titled VOLTERN" findWindow
 waitFor 60 "the start screen to show" startScreenShown
 # Keys go where the focus is: the window manager gives it to the new window.
-hasFocus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
+hasFocus() { [ "$(x xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
 waitFor 20 "the window to take the keyboard focus" hasFocus
 
 case $case in
@@ -214,7 +218,7 @@ second)
     status=$?
     secondPid=""
     [ "$status" -eq 0 ] || fail "the second instance ended with status $status"
-    [ "$(xdotool search --onlyvisible --name '^VOLTERN$' | wc -l)" -eq 1 ] || fail "a second window opened"
+    [ "$(x xdotool search --onlyvisible --name '^VOLTERN$' | wc -l)" -eq 1 ] || fail "a second window opened"
     isRunning "$gamePid" || fail "the first instance ended"
     press o
     waitFor 10 "the first instance to start a game" gameShown
@@ -224,12 +228,12 @@ second)
 close)
     playAWhile
     # The close button is the rightmost of the frame's title bar.
-    eval "$(xwininfo -id "$(xwininfo -id "$window" -tree | awk '/Parent window id/ { print $4 }')" |
+    eval "$(x xwininfo -id "$(x xwininfo -id "$window" -tree | awk '/Parent window id/ { print $4 }')" |
         awk '/Absolute upper-left X/ { print "frameX=" $NF } /Absolute upper-left Y/ { print "frameY=" $NF }
              /Width:/ { print "frameWidth=" $NF }')"
-    xdotool mousemove $((frameX + frameWidth - 11)) $((frameY + 10))
+    x xdotool mousemove $((frameX + frameWidth - 11)) $((frameY + 10))
     sleep 0.15
-    xdotool mousedown 1 && sleep 0.15 && xdotool mouseup 1
+    x xdotool mousedown 1 && sleep 0.15 && x xdotool mouseup 1
     expectEnd 0 "the close button"
     ;;
 term)
@@ -246,7 +250,7 @@ xkill)
     ;;
 destroy)
     playAWhile
-    xdotool windowclose "$window"
+    x xdotool windowclose "$window"
     expectEnd 1 "the destruction of its window"
     ;;
 *)
