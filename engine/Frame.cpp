@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/InstanceLock.h"
 #include "platform/Messages.h"
+#include "platform/SystemServices.h"
 #include "platform/Window.h"
 
 int appActive = 0;
@@ -143,6 +144,15 @@ int WinMain() {
     InitShellDefaults();
     // The platform starts first: the lock's listener posts through its queue.
     if (!plat::Start()) return 0;
+    // SDL's last resort shows nothing: the game would run unseen and hold the
+    // lock against every later start. Without a display, end as when it is lost.
+    if (plat::HasNoDisplay()) {
+        char text[256];
+        std::snprintf(text, sizeof text, "no display to open (SDL fell back to its \"%s\" video driver)",
+                      plat::VideoDriverName());
+        plat::ShowMessageBox(windowTitle, text);
+        return 1;
+    }
     if (EnsureSingleInstance(windowTitle) == 0) return 0;
     if (screenLayout.fullScreen == 0) {
         fullScreen = 0;
@@ -153,6 +163,13 @@ int WinMain() {
         return 0;
     }
     plat::ShowMainWindow();
+    if (plat::QuitAsked()) {
+        // Asked to end while the window waited to be mapped: nothing is loaded
+        // yet, so end before the loads, as the loop would right after them.
+        kvSystem::Shutdown();
+        plat::DestroyMainWindow();
+        return 0;
+    }
     SeedRandom(static_cast<unsigned>(plat::WallSeconds()));
     kvSystem::EnableIme(0);
     if (GameStartUp() == 0) {

@@ -176,6 +176,11 @@ bool WaitMessageTimeout(uint32_t milliseconds) {
     return true;
 }
 
+bool QuitAsked() {
+    SDL_PumpEvents();
+    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+}
+
 void PostMessage(int kind, uint32_t wParam, uint32_t lParam) {
     SDL_Event event{};
     event.type = PostedEventType();

@@ -64,6 +64,9 @@ void WaitMessage();
 // Blocks until a message waits or `milliseconds` of real time have passed;
 // true when one waits. For waiting on another thread's post, bounded.
 bool WaitMessageTimeout(uint32_t milliseconds);
+// True when the system has asked the program to end (SIGTERM, SIGINT, the
+// session ending) and the loop has not yet taken it; the queue stays as is.
+bool QuitAsked();
 // Appends a message to the queue. Any thread.
 void PostMessage(int kind, uint32_t wParam, uint32_t lParam);
 void PostQuitMessage();

@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <cstring>
 
@@ -16,6 +17,45 @@ SDL_Window* mainWindow = nullptr;
 bool cursorClipped = false;
 int raiseRequests = 0;
 int minimizeRequests = 0;
+
+// Long enough for any window manager at work; a map granted later still shows.
+constexpr Uint32 mapWaitMilliseconds = 1000;
+
+// True when `name` is one of the comma-separated drivers of SDL_VIDEODRIVER.
+bool NamedInVideoDriverHint(const char* name) {
+    const char* list = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const size_t length = std::strlen(name);
+    while (list != nullptr && *list != '\0') {
+        const char* comma = std::strchr(list, ',');
+        const size_t itemLength = comma != nullptr ? static_cast<size_t>(comma - list) : std::strlen(list);
+        if (itemLength == length && SDL_strncasecmp(list, name, length) == 0) return true;
+        list = comma != nullptr ? comma + 1 : nullptr;
+    }
+    return false;
+}
+
+// SDL 2.26 maps an X11 window and then waits for the server to report it
+// mapped, with no limit: a window manager that loses or withholds the map
+// would hold start-up for ever, and with it a quit signal, which only the
+// message loop reads. So the map is asked here and waited for a bounded
+// time, with events (and signals) taken meanwhile. True when the window is
+// mapped, or is not an X11 window, so SDL's own show no longer waits.
+bool MapWithinBound() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(mainWindow, &info) == SDL_FALSE || info.subsystem != SDL_SYSWM_X11) return true;
+    Display* display = info.info.x11.display;
+    const Window window = info.info.x11.window;
+    XMapRaised(display, window);
+    XSync(display, False);
+    const Uint32 start = SDL_GetTicks();
+    for (;;) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state != IsUnmapped) return true;
+        if (SDL_GetTicks() - start >= mapWaitMilliseconds || QuitAsked()) return false;
+        SDL_Delay(5);
+    }
+}
 
 }  // namespace
 
@@ -38,6 +78,13 @@ bool IsHeadless() {
     return driver == nullptr || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
 }
 
+const char* VideoDriverName() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr ? driver : "";
+}
+
+bool HasNoDisplay() { return IsHeadless() && !NamedInVideoDriverHint(VideoDriverName()); }
+
 uint32_t PostedEventType() { return postedEventType; }
 
 SDL_Window* MainSdlWindow() { return mainWindow; }
@@ -57,7 +104,12 @@ bool CreateMainWindow(const char* title, int width, int height, bool fullScreen)
         width = desktopWidth;
         height = desktopHeight;
     }
-    mainWindow = SDL_CreateWindow(title, x, y, width, height, flags);
+    // On X11 the renderer draws through OpenGL. A window made without it
+    // would be made anew when the renderer starts, and SDL would show the new
+    // one with the unbounded wait for its map (see MapWithinBound).
+    const bool x11 = std::strcmp(VideoDriverName(), "x11") == 0;
+    if (x11) mainWindow = SDL_CreateWindow(title, x, y, width, height, flags | SDL_WINDOW_OPENGL);
+    if (mainWindow == nullptr) mainWindow = SDL_CreateWindow(title, x, y, width, height, flags);
     return mainWindow != nullptr;
 }
 
@@ -65,7 +117,8 @@ bool HasMainWindow() { return mainWindow != nullptr; }
 
 void ShowMainWindow() {
     if (mainWindow == nullptr) return;
-    SDL_ShowWindow(mainWindow);
+    // Unmapped after the bound: SDL learns of a later map from its events.
+    if (MapWithinBound()) SDL_ShowWindow(mainWindow);
     SDL_RaiseWindow(mainWindow);
     // A shown window reports where its client area is and that it is the
     // active application; real focus changes follow as they happen.

@@ -10,11 +10,18 @@ bool Start();
 
 // True under a driver that has no display (tests, the headless runner).
 bool IsHeadless();
+// The video driver SDL runs on ("x11", "wayland", "dummy", ...).
+const char* VideoDriverName();
+// True when SDL settled on a driver that has no display although nobody
+// named it in SDL_VIDEODRIVER: it found no display to open.
+bool HasNoDisplay();
 
 // Full screen: a borderless desktop-sized window. Otherwise a captioned
 // window whose client area is width x height, centred on the desktop.
 bool CreateMainWindow(const char* title, int width, int height, bool fullScreen);
 bool HasMainWindow();
+// Shows the window. The wait for the window manager to map it is bounded: a
+// window mapped later shows then; start-up goes on either way.
 void ShowMainWindow();
 void RaiseMainWindow();
 void MinimizeMainWindow();
