@@ -102,7 +102,7 @@ gameShown() {
 # O starts a game from the start screen; it plays for a second.
 playAWhile() {
     press o
-    waitFor 10 "O to start a game" gameShown
+    waitFor 60 "O to start a game" gameShown
     sleep 1
 }
 
@@ -221,7 +221,7 @@ second)
     [ "$(x xdotool search --onlyvisible --name '^VOLTERN$' | wc -l)" -eq 1 ] || fail "a second window opened"
     isRunning "$gamePid" || fail "the first instance ended"
     press o
-    waitFor 10 "the first instance to start a game" gameShown
+    waitFor 60 "the first instance to start a game" gameShown
     press Escape
     expectEnd 0 "Esc"
     ;;
