@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <csignal>
 #include <cstring>
 
 #include "platform/Messages.h"
@@ -61,6 +62,10 @@ bool MapWithinBound() {
 
 bool Start() {
     if (started) return true;
+    // A display server that vanishes must end the program through the X
+    // library's own report of the lost connection (status 1), not by the
+    // SIGPIPE of a write that races it.
+    std::signal(SIGPIPE, SIG_IGN);
     // Closing the window is a message to the frame, never a quit by itself.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
