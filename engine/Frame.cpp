@@ -92,6 +92,16 @@ void RunMainLoop() {
     }
 }
 
+// A start that cannot go on says in one line what could not be done and
+// SDL's reason, and ends with 1: whoever started the game must not take it
+// for a game played and ended.
+int ReportFailedStart(const char* what) {
+    char text[640];
+    std::snprintf(text, sizeof text, "%s (SDL: %s)", what, plat::LastFailureReason());
+    plat::ShowMessageBox(windowTitle, text);
+    return 1;
+}
+
 }  // namespace
 
 SceneFrame SceneFrameFunction(int scene) {
@@ -143,7 +153,7 @@ int EnsureSingleInstance(const char* title) {
 int WinMain() {
     InitShellDefaults();
     // The platform starts first: the lock's listener posts through its queue.
-    if (!plat::Start()) return 0;
+    if (!plat::Start()) return ReportFailedStart("could not start the video");
     // SDL's last resort shows nothing: the game would run unseen and hold the
     // lock against every later start. Without a display, end as when it is lost.
     if (plat::HasNoDisplay()) {
@@ -160,7 +170,7 @@ int WinMain() {
     }
     if (!plat::CreateMainWindow(windowTitle, screenLayout.width, screenLayout.height, fullScreen == 1)) {
         plat::ReleaseInstanceLock();
-        return 0;
+        return ReportFailedStart("could not create the main window");
     }
     plat::ShowMainWindow();
     if (plat::QuitAsked()) {

@@ -6,6 +6,7 @@
 namespace plat {
 
 enum FailPoint : int {
+    failMainWindow,      // the main window cannot be made
     failRenderer,        // nothing can be drawn into the main window
     failFullScreen,      // the window cannot take (or leave) the whole screen
     failDisplayScale,    // the full screen cannot scale the back buffer to the desktop

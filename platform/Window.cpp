@@ -4,8 +4,10 @@
 #include <SDL_syswm.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 
+#include "platform/FailureInjection.h"
 #include "platform/Messages.h"
 #include "platform/PlatformInternal.h"
 
@@ -78,6 +80,16 @@ bool Start() {
     return true;
 }
 
+const char* LastFailureReason() {
+    // A reason is printed as one line of a message: no line breaks of its own.
+    static char reason[512];
+    std::snprintf(reason, sizeof reason, "%s", SDL_GetError());
+    for (char* c = reason; *c != '\0'; ++c) {
+        if (*c == '\n' || *c == '\r') *c = ' ';
+    }
+    return reason;
+}
+
 bool IsHeadless() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver == nullptr || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
@@ -96,6 +108,10 @@ SDL_Window* MainSdlWindow() { return mainWindow; }
 
 bool CreateMainWindow(const char* title, int width, int height, bool fullScreen) {
     if (!Start() || mainWindow != nullptr) return false;
+    if (FailsNow(failMainWindow)) {
+        SDL_SetError("the window was refused on purpose");
+        return false;
+    }
     Uint32 flags = SDL_WINDOW_HIDDEN;
     int x = SDL_WINDOWPOS_CENTERED;
     int y = SDL_WINDOWPOS_CENTERED;

@@ -7,6 +7,9 @@ namespace plat {
 // the tests and the headless runner reuse it run after run, and the system
 // reclaims it at exit. Idempotent; false when SDL cannot start at all.
 bool Start();
+// SDL's own reason for the last call of the platform that failed (Start,
+// CreateMainWindow), on one line; "" when it gave none.
+const char* LastFailureReason();
 
 // True under a driver that has no display (tests, the headless runner).
 bool IsHeadless();

@@ -10,6 +10,7 @@
 #include "engine/kvSystem.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
+#include "platform/FailureInjection.h"
 #include "platform/InstanceLock.h"
 #include "platform/Messages.h"
 #include "platform/Window.h"
@@ -138,6 +139,26 @@ TEST_F(FrameLoopTest, CloseRequestShutsDownAndEndsTheLoop) {
     EXPECT_EQ(framesRun, 3);
     EXPECT_EQ(closeState, 2);
     EXPECT_FALSE(plat::HoldsInstanceLock());
+}
+
+// A main window that cannot be made ends the start: one line with SDL's
+// reason, status 1 (not the 0 of a game played and ended), and no lock
+// left behind, so the next start plays.
+TEST_F(FrameLoopTest, AWindowThatCannotBeMadeEndsTheStartWithOneAndLeavesNoLock) {
+    plat::InjectFailure(plat::failMainWindow);
+    EXPECT_EQ(WinMain(), 1);
+    plat::ClearInjectedFailures();
+    ASSERT_EQ(capturedBoxCount, 1);
+    EXPECT_STREQ(capturedBoxes[0].title, "VOLTERN");
+    EXPECT_STREQ(capturedBoxes[0].text, "could not create the main window (SDL: the window was refused on purpose)");
+    EXPECT_FALSE(plat::HoldsInstanceLock());
+    EXPECT_FALSE(plat::HasMainWindow());
+    EXPECT_EQ(framesRun, 0);
+
+    SetUp();
+    Post(2, plat::msgKeyDown, vkEscape);
+    EXPECT_EQ(WinMain(), 0);
+    EXPECT_EQ(framesRun, 2);
 }
 
 TEST_F(FrameLoopTest, PauseKeyTogglesAtEachRepeatUnlessTheContinuePromptIsUp) {

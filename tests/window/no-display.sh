@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A window program started where there is no display: SDL falls back to a
-# driver that shows nothing. The program must say so in one line and end
-# with 1, before it takes the instance lock; a driver the user names in
-# SDL_VIDEODRIVER is still obeyed.
+# driver that shows nothing, or the driver the user names in SDL_VIDEODRIVER
+# has no server to start on. Either way the program must say so in one line
+# and end with 1, and leave no instance lock behind: a later start plays. A
+# driver the user names that does start (dummy) is still obeyed.
 #
 #   no-display.sh PROGRAM
 set -u
@@ -30,22 +31,38 @@ export SDL_AUDIODRIVER=dummy
 export VOLTERN_LOCK_SUFFIX=":nodisplay$$"
 cd "$scratch" || fail "no scratch directory"
 
-# Ends the program started without a display; $1 names the run. A program
-# that plays on unseen is ended after 30 s.
+# Each row: a name, the driver named in SDL_VIDEODRIVER ("-": none), and
+# the one line of the program's own that it must print.
+cases=(
+    'fallback  -        ^VOLTERN: no display to open \(SDL fell back to its "[a-z]*" video driver\)$'
+    'x11       x11      ^VOLTERN: could not start the video \(SDL: .+\)$'
+    'wayland   wayland  ^VOLTERN: could not start the video \(SDL: .+\)$'
+)
+
+# Runs every row; $1 names the round. A program that plays on unseen is
+# ended after 30 s.
 runWithoutDisplay() {
-    timeout -s KILL 30 "$program" >"$scratch/$1.log" 2>&1
-    local status=$?
-    [ "$status" -ne 137 ] || fail "$1: still running after 30 s with no display to show on"
-    [ "$status" -eq 1 ] || fail "$1: ended with status $status, not 1"
-    grep -q '^VOLTERN: no display to open (SDL fell back to its "[a-z]*" video driver)$' "$scratch/$1.log" ||
-        fail "$1: no line telling that there is no display"
-    [ "$(grep -c VOLTERN "$scratch/$1.log")" -eq 1 ] || fail "$1: more than one line of the program's own"
+    local row name driver line status
+    for row in "${cases[@]}"; do
+        read -r name driver line <<<"$row"
+        if [ "$driver" = "-" ]; then
+            timeout -s KILL 30 "$program" >"$scratch/$1-$name.log" 2>&1
+        else
+            SDL_VIDEODRIVER=$driver timeout -s KILL 30 "$program" >"$scratch/$1-$name.log" 2>&1
+        fi
+        status=$?
+        [ "$status" -ne 137 ] || fail "$1, $name: still running after 30 s with no display to show on"
+        [ "$status" -eq 1 ] || fail "$1, $name: ended with status $status, not 1"
+        grep -Eq "$line" "$scratch/$1-$name.log" || fail "$1, $name: no line matching $line"
+        [ "$(grep -c VOLTERN "$scratch/$1-$name.log")" -eq 1 ] || fail "$1, $name: more than one line of the program's own"
+    done
 }
 runWithoutDisplay alone
 
-# Another copy holds the lock, on a driver named by the user: the one
-# without a display must not take its turn at the lock (which would raise
-# the holder and end with 0), but end as before.
+# A later start, on a driver named by the user, plays and takes the lock:
+# none of the failed starts left it behind. Beside it, one without a display
+# must not take its turn at the lock (which would raise the holder and end
+# with 0), but end as before.
 SDL_VIDEODRIVER=dummy "$program" >"$scratch/holder.log" 2>&1 &
 holderPid=$!
 # The lock is an abstract socket whose name ends in the lock suffix.
@@ -56,7 +73,7 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 holderStarted || fail "waited 30 s for the copy on the named dummy driver to hold the lock"
-runWithoutDisplay "beside-holder"
+runWithoutDisplay beside-holder
 kill -0 "$holderPid" 2>/dev/null || fail "the copy on the named dummy driver ended"
 kill -TERM "$holderPid"
 wait "$holderPid"
