@@ -12,6 +12,7 @@ namespace {
 
 SDL_Renderer* renderer = nullptr;
 int rendererVsync = -1;  // unknown until the first present asks
+int presentedFrames = 0;
 
 SDL_Texture* primary = nullptr;
 int primaryWidth = 0;
@@ -188,8 +189,11 @@ int PresentSurface(Surface* backBuffer, bool waitForVerticalBlank) {
     }
     SDL_RenderCopy(renderer, primary, nullptr, nullptr);
     SDL_RenderPresent(renderer);
+    ++presentedFrames;
     return surfaceDone;
 }
+
+int PresentedFrameCount() { return presentedFrames; }
 
 void PaintWholeOutput(uint32_t pixel) {
     if (renderer == nullptr) return;

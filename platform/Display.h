@@ -35,6 +35,8 @@ bool HasClipper();
 // Shows the back buffer, after waiting for the vertical blank when asked.
 // plat::surfaceLost when the primary or the back buffer is lost.
 int PresentSurface(Surface* backBuffer, bool waitForVerticalBlank);
+// The frames shown by PresentSurface since the program started.
+int PresentedFrameCount();
 // For tests: paints the whole output one colour, standing in for what a
 // renderer's back buffer may hold between presents, and reads the whole
 // output back (what the last present showed, where the renderer keeps it).

@@ -12,6 +12,12 @@
 namespace plat {
 namespace {
 
+// The song bank is read once this many frames are on screen: the first
+// present carries the display's own start-up costs (on a software renderer,
+// compiling its shaders), and a read beside it made the second frame late
+// on a two-core machine. A song loaded sooner starts the read itself.
+constexpr int framesShownBeforeBankRead = 2;
+
 constexpr int pendingSize = 64;
 std::array<Message, pendingSize> pending;
 int pendingHead = 0;
@@ -152,7 +158,7 @@ int VirtualKeyOfScancode(int scancode) {
 }
 
 bool PeekMessage(Message* message) {
-    BeginReadingBank();
+    if (PresentedFrameCount() >= framesShownBeforeBankRead) BeginReadingBank();
     SDL_Event event;
     while (pendingCount == 0 && SDL_PollEvent(&event)) Translate(event);
     if (pendingCount == 0) return false;

@@ -1,9 +1,5 @@
 #include "platform/SongSynthesizer.h"
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fluidsynth.h>
@@ -24,7 +20,6 @@ constexpr const char* bankPath = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 // songs sound as loud as they always have against the effects.
 constexpr double songGain = 1.2;
 constexpr int scratchFrames = 1024;
-constexpr int loaderNiceness = 19;
 
 enum BankState : int { bankNotStarted, bankLoading, bankReady, bankFailed };
 
@@ -52,6 +47,7 @@ SongFailure songFailure = nullptr;
 bool songStarted = false;            // started and not halted since
 fluid_player_t* player = nullptr;    // the started song's, once the bank is ready
 uint64_t framesSounded = 0;
+std::atomic<uint64_t> framesMixed{0};  // by every play, for tests
 int16_t monoScratch[scratchFrames * 2];
 
 // On the game's thread before the first read. The songs render into the
@@ -67,10 +63,12 @@ void PrepareSynthesizerLibrary() {
     fluid_audio_driver_register(noDrivers);
 }
 
+// At the game's own priority, so that on a busy machine the read gets the
+// share of any other program's thread and the first song starts within a
+// second: at the lowest priority it got almost nothing beside three busy
+// programs a core, and the first song came ten seconds late or more. It
+// keeps out of the game's way by when it starts instead (BeginReadingBank).
 void LoadBank(int rate) {
-    // Beside the game, never ahead of it: on a busy machine the game's own
-    // thread gets the processor first.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), loaderNiceness);
     fluid_settings_t* made = new_fluid_settings();
     fluid_synth_t* madeSynth = nullptr;
     if (made != nullptr) {
@@ -171,6 +169,7 @@ void MixSong(void*, Uint8* stream, int bytes) {
     const int frames = bytes / (2 * device.channels);
     Render(reinterpret_cast<int16_t*>(stream), frames, device.channels);
     framesSounded += static_cast<uint64_t>(frames);
+    framesMixed.fetch_add(static_cast<uint64_t>(frames));
     songProgress(framesSounded, fluid_player_get_status(player) == FLUID_PLAYER_DONE);
 }
 
@@ -232,6 +231,10 @@ void HaltSynthesizerSong() {
     DropPlayer();
     songStarted = false;
 }
+
+bool SongBankReady() { return bankState.load() == bankReady; }
+
+uint64_t SongFramesMixed() { return framesMixed.load(); }
 
 void ReadSongBankAnew(const char* path) {
     // A read publishes its outcome with songLock held and touches nothing

@@ -14,8 +14,9 @@ namespace plat {
 // device's rate, once start-up is over.
 void PrepareSongSynthesizer();
 // Starts reading the bank if the device has opened and it is not read yet:
-// called when the game's loop first looks for messages (start-up is then
-// over) and when a song is loaded, whichever comes first.
+// called when the game's loop looks for messages once its first frames are
+// on screen (see PeekMessage), and when a song is loaded, whichever comes
+// first.
 void BeginReadingBank();
 // False once the bank is known not to load: no song can sound.
 bool SongSynthesizerUsable();
@@ -53,6 +54,12 @@ void BeginSynthesizerMessagesOfSong();
 // 4 debug (never printed, as in the library's own release builds). Any thread.
 void PrintSynthesizerMessage(int level, const char* message);
 constexpr int synthesizerMessageKinds = 32;
+
+// For tests: whether the bank has been read and the synthesizer made, and
+// the frames that songs have sounded since the program started (every mix
+// of a started song adds its frames).
+bool SongBankReady();
+uint64_t SongFramesMixed();
 
 // For tests, while no song is loaded: waits for a read of the bank under
 // way to end, drops the synthesizer and reads the bank at `path` (nullptr:

@@ -1,7 +1,8 @@
 // Files and waits shared by the sound tests: wave and MIDI files written by
-// the test into a folder of its own beside the test program, and a bounded
-// pump of the message queue for what the audio thread posts.
+// the test into a folder of its own beside the test program, and a pump of
+// the message queue for what the audio thread posts.
 #pragma once
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +13,9 @@
 
 #include "engine/Frame.h"
 #include "engine/kvSystem.h"
+#include "platform/Clock.h"
 #include "platform/Messages.h"
+#include "platform/SongSynthesizer.h"
 
 // A file's bytes, built piece by piece.
 struct FileBytes {
@@ -111,7 +114,10 @@ inline void RemoveTestFile(const char* relativeName) {
 inline FileBytes ShortSong(int ticks, bool withNote) {
     FileBytes track;
     track.bytes += std::string("\x00\xFF\x51\x03\x07\xA1\x20", 7);  // tempo: 500000 us a beat
-    const std::string length = {static_cast<char>(0x80 | ((ticks >> 7) & 0x7F)), static_cast<char>(ticks & 0x7F)};
+    // The length as a variable-length number: seven bits a byte, the last
+    // byte's top bit clear.
+    std::string length(1, static_cast<char>(ticks & 0x7F));
+    for (int rest = ticks >> 7; rest > 0; rest >>= 7) length.insert(length.begin(), static_cast<char>(0x80 | (rest & 0x7F)));
     if (withNote) {
         track.bytes += std::string("\x00\xC0\x00\x00\x90\x3C\x7F", 7);
         track.bytes += length + std::string("\x80\x3C\x40\x00\xFF\x2F\x00", 7);
@@ -124,13 +130,30 @@ inline FileBytes ShortSong(int ticks, bool withNote) {
     return file;
 }
 
+// A wait that reaches this has hung: on a machine with three busy programs
+// a core, the longest wait of the sound tests (the bank read, then a song's
+// sound) takes about a second.
+constexpr int hungWaitSeconds = 180;
+
 // Hands waiting messages to the window procedure, as the loop does between
-// frames, until `done` holds or about ten seconds of real time have passed
-// without it. Returns the sequencer notices seen.
+// frames, until `done` holds: what the other threads have done (the bank
+// read, a notice posted, frames mixed) decides, never how long they took.
+// A wait that hangs fails the test, saying what did not happen and how far
+// the sound got. Returns the sequencer notices seen.
 template <typename Done>
-int PumpMessagesUntil(Done done) {
+int PumpMessagesUntil(const char* awaited, Done done) {
     int notices = 0;
-    for (int wait = 0; wait < 1000 && !done(); ++wait) {
+    const uint64_t start = plat::RealCounter();
+    const uint64_t hung = plat::RealCounterFrequency() * hungWaitSeconds;
+    while (!done()) {
+        if (plat::RealCounter() - start >= hung) {
+            const char* bank = plat::SongBankReady()            ? "read"
+                               : plat::SongSynthesizerUsable() ? "not read yet"
+                                                                : "failed";
+            ADD_FAILURE() << "waited " << hungWaitSeconds << " s for " << awaited << ", which did not happen (song bank "
+                          << bank << ", " << plat::SongFramesMixed() << " song frames mixed)";
+            break;
+        }
         plat::WaitMessageTimeout(10);
         plat::Message message;
         while (plat::PeekMessage(&message)) {

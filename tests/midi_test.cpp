@@ -10,6 +10,7 @@
 #include "engine/Frame.h"
 #include "engine/kvSound.h"
 #include "engine/kvSystem.h"
+#include "platform/AudioDevice.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
@@ -132,13 +133,19 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"NoSongOpen", 1, false, false, {}}),
     [](const ::testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });
 
+int Count(const Commands& commands, const char* command) {
+    int count = 0;
+    for (const std::string& sent : commands) count += sent == command ? 1 : 0;
+    return count;
+}
+
 // A real song's natural end comes from the audio thread as a message; the
 // frame then finds the song stopped and ends it or starts it over.
 TEST_F(MidiTest, AShortSongsEndReachesTheFrame) {
     const std::string song = WriteTestFile("SONG.MID", ShortSong(150, false));
     kvSound::PlayMidi(song.c_str(), 0);
     ASSERT_EQ(Status(), "playing");
-    const int notices = PumpMessagesUntil([] { return midiOpen == 0; });
+    const int notices = PumpMessagesUntil("the song's end to reach the frame", [] { return midiOpen == 0; });
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(midiOpen, 0);
     const Commands sent = SentCommands();
@@ -149,35 +156,44 @@ TEST_F(MidiTest, AShortSongsEndReachesTheFrame) {
 TEST_F(MidiTest, ALoopingShortSongPlaysAgainAfterItsEnd) {
     const std::string song = WriteTestFile("SONG.MID", ShortSong(150, false));
     kvSound::PlayMidi(song.c_str(), 1);
-    int notices = 0;
-    const int seen = PumpMessagesUntil([&notices] {
-        int restarts = 0;
-        for (const std::string& command : SentCommands()) restarts += command == "play midi notify" ? 1 : 0;
-        notices = restarts - 1;
-        return notices >= 2;
-    });
+    const int seen = PumpMessagesUntil("the song to end and start over twice",
+                                       [] { return Count(SentCommands(), "play midi notify") == 3; });
     EXPECT_EQ(seen, 2);
     EXPECT_EQ(midiOpen, 1);
 }
 
-// Stopping a song (or seeking it) halts it without a notice: of two songs
-// played one after the other, only the second's natural end is reported.
+// Waits until songs have sounded `frames` more frames than when it was called.
+void PumpUntilSongFramesMixed(const char* awaited, uint64_t frames) {
+    const uint64_t start = plat::SongFramesMixed();
+    PumpMessagesUntil(awaited, [&] { return plat::SongFramesMixed() - start >= frames; });
+}
+
+// Stopping a song (or seeking it) halts it without a notice: of songs
+// played, sounded for a while and halted one after the other, only the last
+// one's natural end is reported. The halted ones last ten minutes, so none
+// of them can have ended on its own before it was halted.
 TEST_F(MidiTest, StoppingASongPostsNoNotice) {
+    const std::string long_ = WriteTestFile("LONG.MID", ShortSong(600000, false));
     const std::string song = WriteTestFile("SONG.MID", ShortSong(150, false));
-    kvSound::PlayMidi(song.c_str(), 0);
+    const uint64_t tenthOfASecond = static_cast<uint64_t>(plat::AudioDeviceFormatInUse().rate / 10);
+    kvSound::PlayMidi(long_.c_str(), 0);
+    PumpUntilSongFramesMixed("the first song to sound", tenthOfASecond);
     kvSound::StopMidi();
-    kvSound::PlayMidi(song.c_str(), 1);
+    kvSound::PlayMidi(long_.c_str(), 1);
+    PumpUntilSongFramesMixed("the second song to sound", tenthOfASecond);
+    plat::SendSequencerCommand("seek midi to start", nullptr, 0);
     kvSound::PlayMidi(song.c_str(), 0);
-    const int notices = PumpMessagesUntil([] { return midiOpen == 0; });
+    const int notices = PumpMessagesUntil("the last song's end to reach the frame", [] { return midiOpen == 0; });
     EXPECT_EQ(notices, 1);
+    RemoveTestFile("LONG.MID");
 }
 
 // The stand-in stage song with its tempo set to zero (bytes 26 to 28 of the
 // file) measures as nothing long: every event after the tempo falls on one
-// instant. Such a song ends only when the synthesizer's player has played
-// its last event, and the player, its clock stopped by the zero tempo,
-// never gets there: the song sounds its first instant and then stands,
-// playing. Taking its end from its measured length started it over on every
+// instant. Such a song ends when the synthesizer's player has played its
+// last event, which with its clock stopped by the zero tempo takes it
+// seconds of sound (about two and a half here); a looping one then starts
+// over. Taking its end from its measured length started it over on every
 // mix instead, a dozen times or more in half a second, each with a burst of
 // synthesizer warnings.
 TEST_F(MidiTest, AZeroTempoSongIsNotStartedOverOnEveryMix) {
@@ -194,13 +210,13 @@ TEST_F(MidiTest, AZeroTempoSongIsNotStartedOverOnEveryMix) {
 
     kvSound::PlayMidi(song.c_str(), 1);
     ASSERT_EQ(Status(), "playing");
-    const uint64_t start = plat::RealCounter();
-    const uint64_t span = plat::RealCounterFrequency() / 2;
-    PumpMessagesUntil([&] { return plat::RealCounter() - start >= span; });
-    int plays = 0;
-    for (const std::string& command : SentCommands()) plays += command == "play midi notify" ? 1 : 0;
-    EXPECT_EQ(plays, 1);
+    PumpUntilSongFramesMixed("half a second of the song to sound",
+                             static_cast<uint64_t>(plat::AudioDeviceFormatInUse().rate / 2));
+    EXPECT_EQ(Count(SentCommands(), "play midi notify"), 1);
     EXPECT_EQ(Status(), "playing");
+
+    PumpMessagesUntil("the song to end and start over", [] { return Count(SentCommands(), "play midi notify") == 2; });
+    EXPECT_EQ(midiOpen, 1);
 }
 
 struct DamagedSong {
@@ -251,12 +267,6 @@ TEST_F(MidiTest, AMissingSongPlaysNothing) {
     plat::PostMessage(plat::msgSequencerNotify, plat::sequencerNotifySuccessful, 0);
     DispatchWaitingMessages();
     EXPECT_EQ(SentCommands().back(), "status midi mode");
-}
-
-int Count(const Commands& commands, const char* command) {
-    int count = 0;
-    for (const std::string& sent : commands) count += sent == command ? 1 : 0;
-    return count;
 }
 
 // A bank that cannot be read, made at `path`.
@@ -312,7 +322,7 @@ TEST_P(FailingBankTest, EndsASongStartedBeforeTheBankFailed) {
     plat::ClearSequencerLog();
 
     plat::HoldSongBankOutcome(false);
-    const int notices = PumpMessagesUntil([] { return Status() == "stopped"; });
+    const int notices = PumpMessagesUntil("the song to stop once the bank failed", [] { return Status() == "stopped"; });
     EXPECT_EQ(Status(), "stopped");
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(Count(SentCommands(), "play midi notify"), 0);

@@ -27,7 +27,7 @@ int LoudestSampleWritten(const char* label, Play play) {
     kvSound::ResetTable();
     if (enabled == 1) {
         play();
-        PumpMessagesUntil([] { return midiOpen == 0; });
+        PumpMessagesUntil("the song to end and close", [] { return midiOpen == 0; });
     }
     kvSound::StopMidi();
     kvSound::Release();  // closes the device, and with it the file
