@@ -37,8 +37,13 @@ TEST_F(SoundTableTest, TwoLoadsTakeHandlesZeroAndOne) {
     EXPECT_EQ(plat::VoiceCount(), 2);
 }
 
+// Ten seconds of sound, so that the first buffer, played again, is still
+// playing when asked however slowly the test runs: the game's own effects
+// last a tenth of a second.
 TEST_F(SoundTableTest, BuffersPlayInTurn) {
-    const SoundHandle sound = kvSound::LoadObject("SOUND/SHOT.WAV", 3);
+    const std::string name = WriteTestFile("LONG.WAV", PcmWave(1, 22050, 16, FileBytes{}.Fill(2 * 22050 * 10, 0)));
+    const SoundHandle sound = kvSound::LoadObject(name.c_str(), 3);
+    RemoveTestFile("LONG.WAV");
     ASSERT_EQ(sound, 0);
     const MixBuffer* buffers = soundTable[sound].buffers;
     for (int i = 0; i < 4; ++i) kvSound::Play(sound, -1);
