@@ -97,7 +97,12 @@ void RunMainLoop() {
 // for a game played and ended.
 int ReportFailedStart(const char* what) {
     char text[640];
-    std::snprintf(text, sizeof text, "%s (SDL: %s)", what, plat::LastFailureReason());
+    const char* reason = plat::LastFailureReason();
+    if (reason[0] != '\0') {
+        std::snprintf(text, sizeof text, "%s (SDL: %s)", what, reason);
+    } else {
+        std::snprintf(text, sizeof text, "%s (SDL gave no reason)", what);
+    }
     plat::ShowMessageBox(windowTitle, text);
     return 1;
 }

@@ -34,8 +34,8 @@ bool AcquireAudioDevice() {
     formatInUse = AudioDeviceFormat{rate, format, channels};
     references = 1;
     // The songs' bank takes over a tenth of a second to read: it is read
-    // beside the game once start-up is over, rather than when the first
-    // song opens.
+    // beside the game once its first frames are on screen, rather than when
+    // the first song opens.
     PrepareSongSynthesizer();
     return true;
 }

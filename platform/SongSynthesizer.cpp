@@ -67,7 +67,8 @@ void PrepareSynthesizerLibrary() {
 // share of any other program's thread and the first song starts within a
 // second: at the lowest priority it got almost nothing beside three busy
 // programs a core, and the first song came ten seconds late or more. It
-// keeps out of the game's way by when it starts instead (BeginReadingBank).
+// keeps out of the game's way by when it starts instead: once the first
+// frames are on screen (PeekMessage).
 void LoadBank(int rate) {
     fluid_settings_t* made = new_fluid_settings();
     fluid_synth_t* madeSynth = nullptr;

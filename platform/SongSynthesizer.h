@@ -11,7 +11,7 @@
 namespace plat {
 
 // Called when the audio device opens: the bank is to be read, at the
-// device's rate, once start-up is over.
+// device's rate, once the game's first frames are on screen.
 void PrepareSongSynthesizer();
 // Starts reading the bank if the device has opened and it is not read yet:
 // called when the game's loop looks for messages once its first frames are

@@ -107,7 +107,11 @@ uint32_t PostedEventType() { return postedEventType; }
 SDL_Window* MainSdlWindow() { return mainWindow; }
 
 bool CreateMainWindow(const char* title, int width, int height, bool fullScreen) {
-    if (!Start() || mainWindow != nullptr) return false;
+    if (!Start()) return false;
+    if (mainWindow != nullptr) {
+        SDL_SetError("the main window is already open");
+        return false;
+    }
     if (FailsNow(failMainWindow)) {
         SDL_SetError("the window was refused on purpose");
         return false;

@@ -13,6 +13,7 @@
 
 #include "engine/Frame.h"
 #include "engine/kvSystem.h"
+#include "platform/AudioDevice.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/SongSynthesizer.h"
@@ -131,15 +132,16 @@ inline FileBytes ShortSong(int ticks, bool withNote) {
 }
 
 // A wait that reaches this has hung: on a machine with three busy programs
-// a core, the longest wait of the sound tests (the bank read, then a song's
-// sound) takes about a second.
+// a core, the longest wait of the sound tests (the bank read, then half a
+// second of a song's sound) takes a second or two.
 constexpr int hungWaitSeconds = 180;
 
-// Hands waiting messages to the window procedure, as the loop does between
-// frames, until `done` holds: what the other threads have done (the bank
-// read, a notice posted, frames mixed) decides, never how long they took.
-// A wait that hangs fails the test, saying what did not happen and how far
-// the sound got. Returns the sequencer notices seen.
+// Hands waiting messages to the window procedure one at a time, as the loop
+// does between frames, until `done` holds, which is asked again after each:
+// what the other threads have done (the bank read, a notice posted, frames
+// mixed) decides, never how long they took. A wait that hangs fails the
+// test, saying what did not happen and how far the sound got. Returns the
+// sequencer notices handed on.
 template <typename Done>
 int PumpMessagesUntil(const char* awaited, Done done) {
     int notices = 0;
@@ -154,12 +156,21 @@ int PumpMessagesUntil(const char* awaited, Done done) {
                           << bank << ", " << plat::SongFramesMixed() << " song frames mixed)";
             break;
         }
-        plat::WaitMessageTimeout(10);
         plat::Message message;
-        while (plat::PeekMessage(&message)) {
-            if (message.kind == plat::msgSequencerNotify) ++notices;
-            if (message.kind != plat::msgQuit) MainWindowProc(message.kind, message.wParam, message.lParam);
+        if (!plat::PeekMessage(&message)) {
+            plat::WaitMessageTimeout(10);
+            continue;
         }
+        if (message.kind == plat::msgSequencerNotify) ++notices;
+        if (message.kind != plat::msgQuit) MainWindowProc(message.kind, message.wParam, message.lParam);
     }
     return notices;
+}
+
+// Pumps until songs have sounded `seconds` more (at the device's rate) than
+// when it was called. Returns the sequencer notices handed on.
+inline int PumpUntilSongSounded(const char* awaited, double seconds) {
+    const uint64_t frames = static_cast<uint64_t>(seconds * plat::AudioDeviceFormatInUse().rate);
+    const uint64_t start = plat::SongFramesMixed();
+    return PumpMessagesUntil(awaited, [&] { return plat::SongFramesMixed() - start >= frames; });
 }

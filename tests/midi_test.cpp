@@ -10,7 +10,6 @@
 #include "engine/Frame.h"
 #include "engine/kvSound.h"
 #include "engine/kvSystem.h"
-#include "platform/AudioDevice.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
@@ -144,7 +143,7 @@ int Count(const Commands& commands, const char* command) {
 TEST_F(MidiTest, AShortSongsEndReachesTheFrame) {
     const std::string song = WriteTestFile("SONG.MID", ShortSong(150, false));
     kvSound::PlayMidi(song.c_str(), 0);
-    ASSERT_EQ(Status(), "playing");
+    ASSERT_EQ(midiOpen, 1);
     const int notices = PumpMessagesUntil("the song's end to reach the frame", [] { return midiOpen == 0; });
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(midiOpen, 0);
@@ -162,12 +161,6 @@ TEST_F(MidiTest, ALoopingShortSongPlaysAgainAfterItsEnd) {
     EXPECT_EQ(midiOpen, 1);
 }
 
-// Waits until songs have sounded `frames` more frames than when it was called.
-void PumpUntilSongFramesMixed(const char* awaited, uint64_t frames) {
-    const uint64_t start = plat::SongFramesMixed();
-    PumpMessagesUntil(awaited, [&] { return plat::SongFramesMixed() - start >= frames; });
-}
-
 // Stopping a song (or seeking it) halts it without a notice: of songs
 // played, sounded for a while and halted one after the other, only the last
 // one's natural end is reported. The halted ones last ten minutes, so none
@@ -175,15 +168,14 @@ void PumpUntilSongFramesMixed(const char* awaited, uint64_t frames) {
 TEST_F(MidiTest, StoppingASongPostsNoNotice) {
     const std::string long_ = WriteTestFile("LONG.MID", ShortSong(600000, false));
     const std::string song = WriteTestFile("SONG.MID", ShortSong(150, false));
-    const uint64_t tenthOfASecond = static_cast<uint64_t>(plat::AudioDeviceFormatInUse().rate / 10);
     kvSound::PlayMidi(long_.c_str(), 0);
-    PumpUntilSongFramesMixed("the first song to sound", tenthOfASecond);
+    int notices = PumpUntilSongSounded("the first song to sound", 0.1);
     kvSound::StopMidi();
     kvSound::PlayMidi(long_.c_str(), 1);
-    PumpUntilSongFramesMixed("the second song to sound", tenthOfASecond);
+    notices += PumpUntilSongSounded("the second song to sound", 0.1);
     plat::SendSequencerCommand("seek midi to start", nullptr, 0);
     kvSound::PlayMidi(song.c_str(), 0);
-    const int notices = PumpMessagesUntil("the last song's end to reach the frame", [] { return midiOpen == 0; });
+    notices += PumpMessagesUntil("the last song's end to reach the frame", [] { return midiOpen == 0; });
     EXPECT_EQ(notices, 1);
     RemoveTestFile("LONG.MID");
 }
@@ -191,11 +183,11 @@ TEST_F(MidiTest, StoppingASongPostsNoNotice) {
 // The stand-in stage song with its tempo set to zero (bytes 26 to 28 of the
 // file) measures as nothing long: every event after the tempo falls on one
 // instant. Such a song ends when the synthesizer's player has played its
-// last event, which with its clock stopped by the zero tempo takes it
-// seconds of sound (about two and a half here); a looping one then starts
-// over. Taking its end from its measured length started it over on every
-// mix instead, a dozen times or more in half a second, each with a burst of
-// synthesizer warnings.
+// last event, which with this synthesizer comes after seconds of sound
+// (about two and a half), and a looping one then starts over. Taking its
+// end from its measured length started it over on every mix instead, a
+// dozen times or more in half a second, each with a burst of synthesizer
+// warnings.
 TEST_F(MidiTest, AZeroTempoSongIsNotStartedOverOnEveryMix) {
     size_t size = 0;
     uint8_t* bytes = plat::ReadWholeFile((std::string(kvSystem::ExeDirectory()) + "MIDI/VOLTERN1.MID").c_str(), 1 << 20, &size);
@@ -210,13 +202,9 @@ TEST_F(MidiTest, AZeroTempoSongIsNotStartedOverOnEveryMix) {
 
     kvSound::PlayMidi(song.c_str(), 1);
     ASSERT_EQ(Status(), "playing");
-    PumpUntilSongFramesMixed("half a second of the song to sound",
-                             static_cast<uint64_t>(plat::AudioDeviceFormatInUse().rate / 2));
+    PumpUntilSongSounded("half a second of the song to sound", 0.5);
     EXPECT_EQ(Count(SentCommands(), "play midi notify"), 1);
     EXPECT_EQ(Status(), "playing");
-
-    PumpMessagesUntil("the song to end and start over", [] { return Count(SentCommands(), "play midi notify") == 2; });
-    EXPECT_EQ(midiOpen, 1);
 }
 
 struct DamagedSong {

@@ -2,8 +2,8 @@
 # A window program started where there is no display: SDL falls back to a
 # driver that shows nothing, or the driver the user names in SDL_VIDEODRIVER
 # has no server to start on. Either way the program must say so in one line
-# and end with 1, and leave no instance lock behind: a later start plays. A
-# driver the user names that does start (dummy) is still obeyed.
+# and end with 1, and a later start plays. A driver the user names that does
+# start (dummy) is still obeyed.
 #
 #   no-display.sh PROGRAM
 set -u
@@ -59,10 +59,9 @@ runWithoutDisplay() {
 }
 runWithoutDisplay alone
 
-# A later start, on a driver named by the user, plays and takes the lock:
-# none of the failed starts left it behind. Beside it, one without a display
-# must not take its turn at the lock (which would raise the holder and end
-# with 0), but end as before.
+# A later start, on a driver named by the user, plays and takes the lock.
+# Beside it, one without a display must not take its turn at the lock (which
+# would raise the holder and end with 0), but end as before.
 SDL_VIDEODRIVER=dummy "$program" >"$scratch/holder.log" 2>&1 &
 holderPid=$!
 # The lock is an abstract socket whose name ends in the lock suffix.
