@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "engine/Frame.h"
 #include "engine/kvSystem.h"
@@ -137,17 +138,25 @@ inline FileBytes ShortSong(int ticks, bool withNote) {
 constexpr int hungWaitSeconds = 180;
 
 // Hands waiting messages to the window procedure one at a time, as the loop
-// does between frames, until `done` holds, which is asked again after each:
-// what the other threads have done (the bank read, a notice posted, frames
+// does between frames, until `done` holds, which is asked again after each
+// (given the sequencer notices handed on so far, when it takes them): what
+// the other threads have done (the bank read, a notice posted, frames
 // mixed) decides, never how long they took. A wait that hangs fails the
 // test, saying what did not happen and how far the sound got. Returns the
 // sequencer notices handed on.
 template <typename Done>
 int PumpMessagesUntil(const char* awaited, Done done) {
     int notices = 0;
+    const auto holds = [&] {
+        if constexpr (std::is_invocable_v<Done, int>) {
+            return done(notices);
+        } else {
+            return done();
+        }
+    };
     const uint64_t start = plat::RealCounter();
     const uint64_t hung = plat::RealCounterFrequency() * hungWaitSeconds;
-    while (!done()) {
+    while (!holds()) {
         if (plat::RealCounter() - start >= hung) {
             const char* bank = plat::SongBankReady()            ? "read"
                                : plat::SongSynthesizerUsable() ? "not read yet"

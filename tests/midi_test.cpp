@@ -310,7 +310,7 @@ TEST_P(FailingBankTest, EndsASongStartedBeforeTheBankFailed) {
     plat::ClearSequencerLog();
 
     plat::HoldSongBankOutcome(false);
-    const int notices = PumpMessagesUntil("the song to stop once the bank failed", [] { return Status() == "stopped"; });
+    const int notices = PumpMessagesUntil("the song's notice once the bank failed", [](int seen) { return seen == 1; });
     EXPECT_EQ(Status(), "stopped");
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(Count(SentCommands(), "play midi notify"), 0);
